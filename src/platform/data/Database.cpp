@@ -1,0 +1,146 @@
+#include "platform/data/Database.h"
+
+#include <fmt/core.h>
+#include <sqlite3.h>
+
+namespace vorbela {
+namespace {
+
+constexpr int BUSY_TIMEOUT_MS = 1000;
+
+using Statement = std::unique_ptr<sqlite3_stmt, decltype(&sqlite3_finalize)>;
+
+int openFlags(Database::Mode mode) {
+    switch (mode) {
+    case Database::Mode::ReadOnly: return SQLITE_OPEN_READONLY;
+    case Database::Mode::ReadWrite: return SQLITE_OPEN_READWRITE;
+    case Database::Mode::Create: break;
+    }
+    return SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE;
+}
+
+int bindValue(sqlite3_stmt* statement, int position, const SqlValue::Storage& value) {
+    if (const auto* whole = std::get_if<std::int64_t>(&value)) {
+        return sqlite3_bind_int64(statement, position, *whole);
+    }
+    if (const auto* real = std::get_if<double>(&value)) {
+        return sqlite3_bind_double(statement, position, *real);
+    }
+    if (const auto* text = std::get_if<std::string>(&value)) {
+        return sqlite3_bind_text64(statement, position, text->data(), text->size(), SQLITE_STATIC,
+                                   SQLITE_UTF8);
+    }
+    return sqlite3_bind_null(statement, position);
+}
+
+SqlValue column(sqlite3_stmt* statement, int index) {
+    switch (sqlite3_column_type(statement, index)) {
+    case SQLITE_NULL: return {};
+    case SQLITE_INTEGER: return sqlite3_column_int64(statement, index);
+    case SQLITE_FLOAT: return sqlite3_column_double(statement, index);
+    default: break;
+    }
+    const auto* bytes = static_cast<const char*>(sqlite3_column_blob(statement, index));
+    return std::string_view(bytes, static_cast<std::size_t>(sqlite3_column_bytes(statement, index)));
+}
+
+bool execute(sqlite3_stmt* statement, const Database::Parameters& parameters,
+             const std::function<void(Database::Row&)>& visit) {
+    int position = 0;
+    for (const SqlValue& parameter : parameters) {
+        if (bindValue(statement, ++position, parameter.storage()) != SQLITE_OK) {
+            return false;
+        }
+    }
+    Database::Row row;
+    int status = SQLITE_OK;
+    while ((status = sqlite3_step(statement)) == SQLITE_ROW) {
+        row.clear();
+        for (int index = 0; index < sqlite3_column_count(statement); ++index) {
+            row.push_back(column(statement, index));
+        }
+        visit(row);
+    }
+    return status == SQLITE_DONE;
+}
+
+} // namespace
+
+void Database::Closer::operator()(sqlite3* handle) const {
+    sqlite3_close_v2(handle);
+}
+
+Result<Database> Database::open(const std::filesystem::path& path, Mode mode) {
+    sqlite3* handle = nullptr;
+    const int status = sqlite3_open_v2(path.c_str(), &handle, openFlags(mode), nullptr);
+    Database database;
+    database.handle_.reset(handle);
+    sqlite3_busy_timeout(handle, BUSY_TIMEOUT_MS);
+    // Opening alone reads nothing, so it would accept any file.
+    if (status != SQLITE_OK || !database.run("SELECT count(*) FROM sqlite_master")) {
+        return Failure{fmt::format("cannot open {}: {}", path.string(), database.lastError())};
+    }
+    return database;
+}
+
+bool Database::run(std::string_view sql, const Parameters& parameters) {
+    return forEach(sql, parameters, [](Row&) {});
+}
+
+bool Database::forEach(std::string_view sql, const Parameters& parameters,
+                       const std::function<void(Row&)>& visit) const {
+    while (isOpen() && !sql.empty()) {
+        sqlite3_stmt* prepared = nullptr;
+        const char* rest = nullptr;
+        if (sqlite3_prepare_v2(handle_.get(), sql.data(), static_cast<int>(sql.size()), &prepared, &rest) !=
+            SQLITE_OK) {
+            return false;
+        }
+        const Statement statement(prepared, sqlite3_finalize);
+        if (!statement) {
+            break;
+        }
+        if (!execute(prepared, parameters, visit)) {
+            return false;
+        }
+        sql.remove_prefix(static_cast<std::size_t>(rest - sql.data()));
+    }
+    return isOpen();
+}
+
+std::vector<Database::Row> Database::rows(std::string_view sql, const Parameters& parameters) const {
+    std::vector<Row> all;
+    forEach(sql, parameters, [&all](Row& row) { all.push_back(std::move(row)); });
+    return all;
+}
+
+SqlValue Database::value(std::string_view sql, const Parameters& parameters) const {
+    const auto all = rows(sql, parameters);
+    return all.empty() ? SqlValue() : all.front().front();
+}
+
+bool Database::transaction(const std::function<bool()>& work) {
+    const bool outermost = isOpen() && sqlite3_get_autocommit(handle_.get()) != 0;
+    if (!run("SAVEPOINT step")) {
+        return false;
+    }
+    if (work() && run("RELEASE step")) {
+        return true;
+    }
+    run(outermost ? "ROLLBACK" : "ROLLBACK TO step; RELEASE step");
+    return false;
+}
+
+std::int64_t Database::lastInsertId() const {
+    return isOpen() ? sqlite3_last_insert_rowid(handle_.get()) : 0;
+}
+
+int Database::changes() const {
+    return isOpen() ? sqlite3_changes(handle_.get()) : 0;
+}
+
+std::string Database::lastError() const {
+    return isOpen() ? sqlite3_errmsg(handle_.get()) : "the database is closed";
+}
+
+} // namespace vorbela

@@ -1,0 +1,61 @@
+#pragma once
+
+#include "platform/core/Result.h"
+#include "platform/data/SqlValue.h"
+
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <vector>
+
+struct sqlite3;
+
+namespace vorbela {
+
+/// One SQLite file. Values reach a statement only as bound parameters, one for each "?".
+///
+///     db.run("UPDATE users SET coins = ? WHERE name = ?", {coins, name});
+class Database {
+public:
+    enum class Mode { ReadOnly, ReadWrite, Create };
+
+    using Parameters = std::vector<SqlValue>;
+    /// The selected columns, in their order.
+    using Row = std::vector<SqlValue>;
+
+    /// A closed database, on which every statement fails.
+    Database() = default;
+
+    /// Fails, and leaves the file alone, when it is not a SQLite database.
+    static Result<Database> open(const std::filesystem::path& path, Mode mode);
+
+    bool isOpen() const { return handle_ != nullptr; }
+    void close() { handle_.reset(); }
+
+    /// Runs one statement, or several that take no parameters. False when one fails.
+    bool run(std::string_view sql, const Parameters& parameters = {});
+    /// Hands each row to `visit`. False when the statement fails, perhaps after some rows.
+    bool forEach(std::string_view sql, const Parameters& parameters,
+                 const std::function<void(Row&)>& visit) const;
+    /// The rows that could be read.
+    std::vector<Row> rows(std::string_view sql, const Parameters& parameters = {}) const;
+    /// The first column of the first row, or null.
+    SqlValue value(std::string_view sql, const Parameters& parameters = {}) const;
+
+    /// Keeps what `work` did only if it returns true and the changes could be stored. May be nested.
+    bool transaction(const std::function<bool()>& work);
+
+    std::int64_t lastInsertId() const;
+    /// The number of rows that the last statement changed.
+    int changes() const;
+    std::string lastError() const;
+
+private:
+    struct Closer {
+        void operator()(sqlite3* handle) const;
+    };
+
+    std::unique_ptr<sqlite3, Closer> handle_;
+};
+
+} // namespace vorbela

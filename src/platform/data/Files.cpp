@@ -1,0 +1,85 @@
+#include "platform/data/Files.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+
+namespace vorbela {
+namespace {
+
+class OpenFile {
+public:
+    OpenFile(const std::filesystem::path& path, int flags)
+        : descriptor_(::open(path.c_str(), flags | O_CLOEXEC | O_NONBLOCK, S_IRUSR | S_IWUSR)) {}
+    OpenFile(const OpenFile&) = delete;
+    OpenFile& operator=(const OpenFile&) = delete;
+    ~OpenFile() {
+        if (descriptor_ >= 0) {
+            ::close(descriptor_);
+        }
+    }
+
+    std::optional<std::string> read() const {
+        struct stat status {};
+        if (::fstat(descriptor_, &status) != 0 || !S_ISREG(status.st_mode)) {
+            return std::nullopt;
+        }
+        std::string content(static_cast<std::size_t>(status.st_size), '\0');
+        return transfer(::read, content.data(), content.size()) ? std::optional(std::move(content))
+                                                                : std::nullopt;
+    }
+
+    bool write(std::string_view content) const {
+        return descriptor_ >= 0 && transfer(::write, content.data(), content.size());
+    }
+
+    bool sync() const { return ::fsync(descriptor_) == 0; }
+
+private:
+    bool transfer(auto step, auto* bytes, std::size_t size) const {
+        for (std::size_t done = 0; done < size;) {
+            const ssize_t count = step(descriptor_, bytes + done, size - done);
+            if (count > 0) {
+                done += static_cast<std::size_t>(count);
+            } else if (count == 0 || errno != EINTR) {
+                return false;
+            }
+        }
+        return true;
+    }
+
+    int descriptor_;
+};
+
+} // namespace
+
+std::optional<std::string> readFile(const std::filesystem::path& path) {
+    return OpenFile(path, O_RDONLY).read();
+}
+
+bool writeFile(const std::filesystem::path& path, std::string_view content) {
+    const std::filesystem::path draft = path.string() + ".part";
+    if (OpenFile(draft, O_WRONLY | O_CREAT | O_TRUNC).write(content) && replaceFile(draft, path)) {
+        return true;
+    }
+    ::unlink(draft.c_str());
+    return false;
+}
+
+bool replaceFile(const std::filesystem::path& source, const std::filesystem::path& target) {
+    if (!OpenFile(source, O_RDONLY).sync() || ::rename(source.c_str(), target.c_str()) != 0) {
+        return false;
+    }
+    OpenFile(target.parent_path(), O_RDONLY | O_DIRECTORY).sync();
+    return true;
+}
+
+std::filesystem::path installedResources() {
+    std::error_code ignored;
+    return std::filesystem::read_symlink("/proc/self/exe", ignored).parent_path().parent_path() /
+           "share/vorbela";
+}
+
+} // namespace vorbela

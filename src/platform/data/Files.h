@@ -1,0 +1,23 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace vorbela {
+
+/// The whole of a regular file.
+std::optional<std::string> readFile(const std::filesystem::path& path);
+
+/// Replaces a file in one durable step: whatever happens, it holds either its old or its new content.
+/// Only the user can read the new file.
+[[nodiscard]] bool writeFile(const std::filesystem::path& path, std::string_view content);
+
+/// Puts `source` in the place of `target`, on the same file system, in one durable step.
+[[nodiscard]] bool replaceFile(const std::filesystem::path& source, const std::filesystem::path& target);
+
+/// The resource folder that belongs to the running program, whatever the working folder.
+std::filesystem::path installedResources();
+
+} // namespace vorbela
