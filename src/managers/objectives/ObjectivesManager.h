@@ -1,0 +1,57 @@
+#pragma once
+
+#include "managers/objectives/Counter.h"
+#include "managers/objectives/ObjectiveEntry.h"
+#include "platform/device/Device.h"
+#include "platform/runtime/Owner.h"
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace vorbela {
+
+class GameServer;
+class PersistentDataManager;
+struct Session;
+
+/// Runs the daily objectives: assigns the day's, sells those of the ten days before, follows the counters of
+/// play, pays the prize and ends the day.
+class ObjectivesManager {
+public:
+    ObjectivesManager(Runtime& runtime, const Device& device, Session& session, GameServer& server,
+                      PersistentDataManager& store);
+
+    /// Reads what was saved and starts the day clock. Once, before the first configuration request.
+    void init();
+    /// For every configuration reply, after its player record is in the session. `objectiveDates` labels
+    /// today, then the ten days before.
+    void onObjectiveStatusUpdateReceived(std::int64_t currentDay, int remainingSeconds,
+                                         const PerStars& diamondsForObjective,
+                                         const std::vector<std::string>& objectiveDates);
+
+    const std::optional<ObjectiveEntry>& currentObjective() const { return currentObjective_; }
+    /// The objectives of the ten days before today, yesterday first.
+    const std::vector<ObjectiveEntry>& movingWindow() const { return movingWindow_; }
+    /// The seconds left in the objective day; 0 before the first configuration.
+    int countdown() const { return countdown_; }
+    const Counters& counters() const { return counters_; }
+    bool isPlayingObjectiveOfTheDay() const;
+
+    void updateCounter(Counter counter, double delta = 1);
+    void setCounter(Counter counter, double value);
+    /// Counts a money token of the wheel. A value that no token has changes nothing.
+    void updateCounterForTarvolinoValue(int value);
+
+    /// Makes an entry of the window the running objective, for its cost. Too few coins show an alert.
+    bool purchaseObjective(int id);
+
+private:
+    Counters counters_;
+    int countdown_ = 0;
+    std::optional<ObjectiveEntry> currentObjective_;
+    std::vector<ObjectiveEntry> movingWindow_;
+};
+
+} // namespace vorbela

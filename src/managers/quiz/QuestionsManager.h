@@ -1,0 +1,72 @@
+#pragma once
+
+#include "managers/quiz/Question.h"
+#include "managers/quiz/QuestionDatabase.h"
+#include "platform/device/Device.h"
+#include "platform/runtime/Owner.h"
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace vorbela {
+
+class SceneManager;
+class Usage;
+
+/// The question store: installs the shipped database, replaces it when the server announces a newer one, and
+/// draws the questions that were asked longest ago. A draw may come at any time, also before `init`; it is
+/// empty only when even the shipped copy cannot be used.
+class QuestionsManager {
+public:
+    static constexpr int SHIPPED_DB_VERSION = 2;
+
+    QuestionsManager(Runtime& runtime, const Device& device, const SceneManager& scenes, Usage& usage);
+
+    /// For every configuration reply. Offers a newer version, unless a match is being played.
+    void init(int remoteVersion, const std::string& remoteUrl);
+    /// Of the installed database; 0 until it is first opened.
+    int dbVersion() const { return dbVersion_; }
+
+    /// The 21 distinct questions of a climb, each with two answers in a fresh order.
+    Questions fetchScalataQuestions();
+    /// One more, for the help that changes the question.
+    Questions fetchScalataSingleQuestion();
+    /// In the database's order. An id with no row yields no question.
+    Questions retrieveScalataQuestionsByIDs(const std::vector<QuestionId>& ids);
+
+    /// One set of the solo match: four questions, made of singles and whole groups.
+    Questions fetchSpiedinoQuestions();
+    /// One question that belongs to no group and is not kept for the tie test.
+    Questions fetchSingleSpiedinoQuestion();
+    /// One question with two answers, for the tie test.
+    Questions fetchSingleQuestion();
+
+private:
+    using Fetch = std::function<Questions(QuestionDatabase&, QuestionDatabase::Draw)>;
+
+    Questions fetch(const Fetch& draw);
+    void openDB();
+    void closeDB();
+    void copyDBFromResources();
+    int getCurrentDBVersion() const;
+    void saveDBVersion(int version);
+
+    void offerUpdate(int version, const std::string& url);
+    void downloadQuestionsDB(int version, const std::string& url);
+    void endUpdate(int version, bool downloaded);
+    bool installDownload(int version);
+
+    Device device_;
+    const SceneManager& scenes_;
+    Usage& usage_;
+    std::optional<QuestionDatabase> database_;
+    int dbVersion_ = 0;
+    bool updating_ = false;
+    /// Owns the offer, the waiting alert and the download.
+    Scope update_;
+    Scope scope_;
+};
+
+} // namespace vorbela
