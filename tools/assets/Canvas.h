@@ -1,23 +1,15 @@
 #pragma once
 
-#include "Box.h"
 #include "Drawing.h"
 #include "Handle.h"
 
 #include <cairo.h>
 
+#include <cstdint>
 #include <filesystem>
+#include <span>
 
 namespace vorbela::assets {
-
-/// A drawing and its place on a canvas.
-struct Placement {
-    /// Nothing is drawn outside this box.
-    Box box;
-    /// Where the drawing's origin lies, measured from the top-left corner of the box.
-    double originX = 0;
-    double originY = 0;
-};
 
 /// Pixels to draw on, transparent at first. Sizes and places are in points.
 class Canvas {
@@ -33,6 +25,11 @@ public:
     void save(const std::filesystem::path& file) const;
 
 private:
+    /// Row after row, in cairo's premultiplied ARGB.
+    std::span<const std::uint32_t> pixels() const;
+
+    int width_;
+    int height_;
     int pixelsPerPoint_;
     Handle<cairo_surface_t, cairo_surface_destroy> surface_;
 };

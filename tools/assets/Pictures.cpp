@@ -53,14 +53,10 @@ std::vector<Frame> arrangeFrames(pugi::xml_node sheet) {
 }
 
 void saveVariants(const Box& area, std::span<const Frame> frames, const std::filesystem::path& output) {
-    std::vector<Drawing> drawings;
-    for (const Frame& frame : frames) {
-        drawings.emplace_back(frame.element);
-    }
     for (const auto& [scale, suffix] : {std::pair{1, ""}, {2, "@2x"}, {4, "@4x"}}) {
         Canvas canvas(area.width, area.height, scale);
-        for (std::size_t index = 0; index < frames.size(); ++index) {
-            canvas.draw(drawings[index], frames[index].placement());
+        for (const Frame& frame : frames) {
+            canvas.draw(Drawing(frame.element), frame.placement());
         }
         canvas.save(output.parent_path() / fmt::format("{}{}.png", output.stem().string(), suffix));
     }

@@ -7,7 +7,7 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdint>
+#include <cstdio>
 #include <iterator>
 #include <map>
 #include <span>
@@ -89,7 +89,7 @@ Samples mix(pugi::xml_node recipe) {
     return mixed;
 }
 
-std::vector<std::int16_t> normalise(const Samples& samples, double peak) {
+void normalise(Samples& samples, double peak) {
     float loudest = 0;
     for (const float sample : samples) {
         loudest = std::max(loudest, std::abs(sample));
@@ -97,20 +97,23 @@ std::vector<std::int16_t> normalise(const Samples& samples, double peak) {
     if (loudest == 0 || peak > 1) {
         fail("a sound needs a tone, and a peak below 0 dB");
     }
-    std::vector<std::int16_t> scaled;
-    for (const float sample : samples) {
-        scaled.push_back(static_cast<std::int16_t>(std::lround(sample / loudest * peak * INT16_MAX)));
+    for (float& sample : samples) {
+        sample *= peak / loudest;
     }
-    return scaled;
 }
 
 } // namespace
 
 void makeSound(const Source& source, const std::filesystem::path& file) {
-    const auto samples = normalise(mix(source.root()), amplitudeOf(required(source.root(), "peak")));
-    auto command = wordsOf(fmt::format("lame --quiet -r -s {} -m m -b 96 -", SAMPLES_PER_SECOND / 1000.0));
-    command.push_back(file);
-    run(command, std::as_bytes(std::span(samples)));
+    Samples samples = mix(source.root());
+    normalise(samples, amplitudeOf(required(source.root(), "peak")));
+
+    const std::string wave = file.string() + ".wav";
+    const std::string rate = std::to_string(SAMPLES_PER_SECOND);
+    run({"sox", "-D", "-r", rate, "-c", "1", "-t", "f32", "-", "-b", "16", wave},
+        std::as_bytes(std::span(samples)));
+    run({"lame", "--quiet", "-b", "96", wave, file});
+    std::remove(wave.c_str());
 }
 
 } // namespace vorbela::assets
