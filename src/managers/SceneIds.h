@@ -1,9 +1,11 @@
 #pragma once
 
+#include "managers/services/FacebookFriend.h"
 #include "platform/scenes/Scene.h"
 
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace vorbela {
 
@@ -32,6 +34,10 @@ struct ScalataGameParams {
     std::optional<std::string> fbFriendID;
 };
 
+struct SelectFriendParams {
+    std::vector<FacebookFriend> friendList;
+};
+
 struct EnergyStoreParams {
     bool noMoreLives = false;
 };
@@ -43,6 +49,7 @@ inline constexpr SceneId<> MENU{"screens.MenuScene"};
 inline constexpr SceneId<> HUB{"screens.HubScene"};
 inline constexpr SceneId<> SOLO_GAME{"screens.SoloGameScene"};
 inline constexpr SceneId<> CHALLENGE_HUB{"screens.ChallengeHubScene"};
+inline constexpr SceneId<SelectFriendParams> SELECT_FRIEND{"screens.SelectFriendScene"};
 inline constexpr SceneId<ScalataGameParams> SCALATA_GAME{"screens.ScalataGameScene"};
 
 inline constexpr SceneId<AlertParams> ALERT{"screens.AlertScene"};

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "platform/data/Json.h"
+#include "platform/device/Device.h"
+#include "platform/runtime/Owner.h"
+#include "platform/services/Store.h"
+
+namespace vorbela::host {
+
+/// A store that sells anything for nothing. Like a real one, it remembers a purchase until it is finished.
+class StandInStore final : public Store {
+public:
+    StandInStore(Runtime& runtime, const Device& device) : scope_(runtime), device_(device) {}
+
+    void init(Callback<const StoreTransaction&> onTransaction) override;
+    bool canLoadProducts() const override { return device_.system.info().platformName != "Android"; }
+    bool canMakePurchases() const override { return true; }
+    void loadProducts(const std::vector<std::string>& identifiers,
+                      Callback<const StoreCatalog&> onLoaded) override;
+    void purchase(const std::string& productIdentifier) override;
+    void finishTransaction(const StoreTransaction& transaction) override;
+    /// Consumable products are never restored.
+    void restore() override {}
+
+private:
+    /// Keeps the purchase for the next run, or fails it.
+    StoreTransaction charge(const std::string& productIdentifier);
+    bool saveUnfinished() const;
+
+    Scope scope_;
+    Device device_;
+    Callback<const StoreTransaction&> onTransaction_;
+    /// The product of each transaction, by the transaction's identifier.
+    Json::Object unfinished_;
+};
+
+} // namespace vorbela::host
