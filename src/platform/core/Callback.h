@@ -40,6 +40,9 @@ public:
     template <class Function>
     Callback(Bound<Function> bound) : owner_(std::move(bound.owner)), function_(std::move(bound.function)) {}
 
+    /// There is a function, and its owner is still there.
+    explicit operator bool() const { return owner_.alive(); }
+
     /// The owner has ended, so the work that leads to the call can be dropped.
     bool abandoned() const { return function_ && !owner_.alive(); }
 

@@ -1,0 +1,109 @@
+#pragma once
+
+#include "managers/player/FriendStore.h"
+#include "managers/player/ProgressStore.h"
+#include "managers/player/SettingsStore.h"
+#include "platform/device/Device.h"
+#include "platform/runtime/Owner.h"
+
+namespace vorbela {
+
+/// How a payment that is due only once has ended.
+enum class Payment { Made, MadeBefore, Failed };
+
+/// What the player owns on this device, kept in data.db. Every write is durable when it returns, and says
+/// whether it was stored; a payment and its mark are stored together or not at all.
+class PersistentDataManager {
+public:
+    PersistentDataManager(Runtime& runtime, const Device& device);
+
+    /// Opens the file, creates what it lacks and records this start. A store without a player gets one, with
+    /// the first coins and full energy. A file that cannot be used is left as it was.
+    [[nodiscard]] std::optional<Failure> init();
+    /// Whether `init` had to create the player.
+    bool isFirstLaunch() const { return firstLaunch_; }
+
+    SettingsStore& settings() { return settings_; }
+    ProgressStore& progress() { return progress_; }
+    FriendStore& friends() { return friends_; }
+
+    std::optional<Timestamp> getLastOpeningTime() const;
+    /// The last one when there is no other.
+    std::optional<Timestamp> getPreviousOpeningTime() const;
+
+    const std::optional<std::string>& getCurrentUser() const { return currentUser_; }
+    /// Creates the player, with nothing, when the name is new.
+    bool setCurrentUser(const std::string& name);
+    bool renameCurrentUser(const std::string& name);
+
+    int getCoins() const { return read("coins"); }
+    bool setCoins(int coins) { return write("coins", coins); }
+    /// The new balance, or nothing when it could not be stored. There is no lower bound.
+    std::optional<int> increaseCoins(int amount) { return add("coins", amount); }
+    std::optional<int> decreaseCoins(int amount) { return add("coins", -std::int64_t{amount}); }
+    /// Adds coins unless they were added under this receipt before, in this run or an earlier one.
+    Payment payOnce(std::string_view receipt, int coins);
+
+    int getEnergy() const { return read("energy"); }
+    /// These two restart the countdown to the next life; spending does not.
+    bool setEnergy(int energy);
+    bool increaseEnergy(int quantity, int cap);
+    bool decreaseEnergy(int quantity, int floor);
+    /// Takes the price of a refill and fills the energy. The caller has checked the balance.
+    bool refillEnergy();
+    std::optional<Timestamp> getEnergyLastUpdateTime() const;
+
+    int getTotalMinigameScore() const { return read("totalminigamescore"); }
+    std::optional<int> increaseTotalMinigameScore(int score) { return add("totalminigamescore", score); }
+
+    bool areAdsEnabled() const { return settings_.isOn(Setting::AdsEnabled); }
+    /// Raises `AdsDisabledEvent`.
+    bool disableAds();
+
+    /// The first login of each kind pays its reward, with a toast.
+    bool grantFacebookAuth();
+    bool grantPalvessaAuth();
+    bool revokeFacebookAuth() { return settings_.saveSettingsData({Setting::FacebookAuthorized, 0}); }
+    bool isFacebookAuthorized() const { return settings_.isOn(Setting::FacebookAuthorized); }
+    bool isPalvessaAuthorized() const { return settings_.isOn(Setting::PalvessaAuthorized); }
+
+    /// Once in four hours. A clock that was set back blocks them for good, with a `FreeCoinsBlockedEvent`.
+    bool canAwardFreeCoins();
+    /// Adds the coins and starts the wait for the next ones.
+    bool awardFreeCoins(int coins);
+    bool setLastFreeCoinsAwardedTime();
+    std::optional<Timestamp> getLastFreeCoinsAwardedTime() const;
+
+    /// Adds the prize of a won challenge and marks it as paid, unless it is.
+    Payment payChallenge(std::int64_t id);
+    bool addPaidChallenges(std::int64_t id);
+    bool isChallengePaid(std::int64_t id) const;
+
+    bool addHelpShown(std::string_view code);
+    bool hasHelpBeenShown(std::string_view code) const;
+
+    /// Forgets the board game's progress, the properties and the starts. Coins, energy and the rest stay.
+    bool resetGame();
+
+private:
+    bool prepare();
+    bool createPlayer();
+    bool grantAuth(Setting flag, int reward);
+
+    /// `column` is one of the current player's, and never comes from outside.
+    SqlValue field(std::string_view column) const;
+    int read(std::string_view column) const { return field(column).smallInteger().value_or(0); }
+    bool write(std::string_view column, std::int64_t value);
+    std::optional<int> add(std::string_view column, std::int64_t amount);
+
+    Device device_;
+    Scope scope_;
+    Database database_;
+    SettingsStore settings_{database_};
+    ProgressStore progress_{database_};
+    FriendStore friends_{database_};
+    std::optional<std::string> currentUser_;
+    bool firstLaunch_ = false;
+};
+
+} // namespace vorbela

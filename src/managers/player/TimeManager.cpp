@@ -1,0 +1,53 @@
+#include "managers/player/TimeManager.h"
+
+#include "managers/Events.h"
+#include "managers/GameManager.h"
+
+#include <algorithm>
+
+namespace vorbela {
+
+using namespace GameManager;
+
+void TimeManager::init(bool firstLaunch) {
+    if (!firstLaunch) {
+        refresh();
+        armStep(nextUpdateInSec());
+    }
+}
+
+void TimeManager::refresh() {
+    const auto steps = static_cast<int>(secondsSinceUpdate() / ENERGY_INCREASE_INTERVAL);
+    if (steps > 0) {
+        data_.increaseEnergy(steps * ENERGY_INCREASE_QTY, ENERGY_MAX);
+    }
+}
+
+int TimeManager::nextUpdateInSec() const {
+    return static_cast<int>(std::max<std::int64_t>(ENERGY_INCREASE_INTERVAL - secondsSinceUpdate(), 0));
+}
+
+bool TimeManager::maximizeEnergy() {
+    return data_.setEnergy(ENERGY_MAX);
+}
+
+std::int64_t TimeManager::secondsSinceUpdate() const {
+    // Some thirty years either way, so that no stored time and no clock overflows what is made of this.
+    constexpr std::int64_t LIMIT = 1'000'000'000;
+    const Timestamp now = clock_.now();
+    return now - std::clamp(data_.getEnergyLastUpdateTime().value_or(now), now - LIMIT, now + LIMIT);
+}
+
+void TimeManager::armStep(int seconds) {
+    scope_.after(std::chrono::seconds(seconds), [this] { updateEnergyCallback(); });
+}
+
+void TimeManager::updateEnergyCallback() {
+    if (data_.increaseEnergy(ENERGY_INCREASE_QTY, ENERGY_MAX)) {
+        scope_.runtime().events().raise(EnergyAddedEvent{data_.getEnergy(), nextUpdateInSec()});
+    }
+    // A whole interval even after a failed write, which would otherwise be tried again on every frame.
+    armStep(ENERGY_INCREASE_INTERVAL);
+}
+
+} // namespace vorbela
