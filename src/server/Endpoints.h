@@ -1,0 +1,57 @@
+#pragma once
+
+#include "platform/data/Json.h"
+#include "server/DemoPlayers.h"
+#include "server/Form.h"
+
+namespace vorbela::server {
+
+/// The protocol without its transport: a request's body in, a reply out. For one thread at a time.
+class Endpoints {
+public:
+    struct Request {
+        std::string_view endpoint;
+        std::string_view body;
+        Timestamp now = 0;
+        /// Where this client can download the question database.
+        std::string_view questionsUrl;
+    };
+
+    Endpoints(Database database, QuestionSet questions, std::string signingKey, std::uint64_t seed);
+    Endpoints(const Endpoints&) = delete;
+    Endpoints& operator=(const Endpoints&) = delete;
+
+    /// Each request is one transaction, so a refused one changes nothing.
+    Json answer(const Request& request);
+
+private:
+    struct Route;
+
+    static const Route* routeTo(std::string_view endpoint);
+    bool catchUp(Timestamp now);
+
+    Result<Json> getConfig(const Form& form, const Request& request);
+    Result<Json> logIn(const Form& form, const Request& request);
+    Result<Json> logInWithToken(const Form& form, const Request& request);
+    Result<Json> updateDiamonds(const Form& form, const Request& request);
+    Result<Json> listChallenges(const Form& form, const Request& request);
+    Result<Json> createChallenge(const Form& form, const Request& request);
+    Result<Json> acceptChallenge(const Form& form, const Request& request);
+    Result<Json> endClimb(const Form& form, const Request& request);
+
+    Result<PlayerId> sender(const Form& form) const;
+    Result<Player> linkFacebook(Player player, const Form& form);
+    Result<Challenge> challengeAnyone(PlayerId player, int dbVersion, Timestamp now);
+    Result<Challenge> challengeFriend(PlayerId player, int dbVersion, const Form& form, Timestamp now);
+    Result<Json> replyWith(const Result<Challenge>& challenge, Timestamp now) const;
+
+    Database database_;
+    QuestionSet questions_;
+    std::string signingKey_;
+    Players players_{database_};
+    ChallengeStore challenges_{database_};
+    Referee referee_{challenges_, players_};
+    DemoPlayers demoPlayers_;
+};
+
+} // namespace vorbela::server

@@ -1,0 +1,81 @@
+#include "server/Secrets.h"
+
+#include "platform/data/Encoding.h"
+#include "platform/data/Files.h"
+
+#include <fmt/core.h>
+#include <openssl/crypto.h>
+#include <openssl/evp.h>
+#include <openssl/rand.h>
+
+#include <cstdint>
+
+namespace vorbela::server {
+namespace {
+
+constexpr std::string_view ALPHABET = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+constexpr std::size_t KEY_LENGTH = 16;
+constexpr std::size_t SALT_LENGTH = 22;
+constexpr std::size_t HASH_BYTES = 32;
+
+constexpr std::uint64_t SCRYPT_COST = 1 << 15;
+constexpr std::uint64_t SCRYPT_BLOCK_SIZE = 8;
+constexpr std::uint64_t SCRYPT_LANES = 1;
+constexpr std::uint64_t SCRYPT_MAX_BYTES = 64 << 20;
+
+std::optional<std::string> hashWithSalt(std::string_view password, std::string_view salt) {
+    std::string hash(HASH_BYTES, '\0');
+    if (EVP_PBE_scrypt(password.data(), password.size(), reinterpret_cast<const unsigned char*>(salt.data()),
+                       salt.size(), SCRYPT_COST, SCRYPT_BLOCK_SIZE, SCRYPT_LANES, SCRYPT_MAX_BYTES,
+                       reinterpret_cast<unsigned char*>(hash.data()), hash.size()) != 1) {
+        return std::nullopt;
+    }
+    return std::string(salt) + toHex(hash);
+}
+
+} // namespace
+
+std::optional<std::string> randomSecret(std::size_t length) {
+    std::string secret;
+    while (secret.size() < length) {
+        // So wide a draw leaves the remainder no bias worth the name.
+        std::uint64_t draw = 0;
+        if (RAND_bytes(reinterpret_cast<unsigned char*>(&draw), sizeof draw) != 1) {
+            return std::nullopt;
+        }
+        secret += ALPHABET[draw % ALPHABET.size()];
+    }
+    return secret;
+}
+
+bool sameSecret(std::string_view one, std::string_view other) {
+    return one.size() == other.size() && CRYPTO_memcmp(one.data(), other.data(), one.size()) == 0;
+}
+
+std::optional<std::string> hashPassword(std::string_view password) {
+    const auto salt = randomSecret(SALT_LENGTH);
+    return salt ? hashWithSalt(password, *salt) : std::nullopt;
+}
+
+bool matchesPassword(std::string_view password, std::string_view hash) {
+    const auto attempt = hashWithSalt(password, hash.substr(0, SALT_LENGTH));
+    return attempt && sameSecret(*attempt, hash);
+}
+
+Result<std::string> keptSigningKey(const std::filesystem::path& file) {
+    if (std::error_code ignored; std::filesystem::exists(file, ignored)) {
+        std::string key = readFile(file).value_or("");
+        key.erase(key.find_last_not_of(" \r\n") + 1);
+        if (key.empty()) {
+            return Failure{fmt::format("cannot read a signing key from {}", file.string())};
+        }
+        return key;
+    }
+    const auto key = randomSecret(KEY_LENGTH);
+    if (!key || !writeFile(file, *key + '\n')) {
+        return Failure{fmt::format("cannot write a signing key to {}", file.string())};
+    }
+    return *key;
+}
+
+} // namespace vorbela::server
