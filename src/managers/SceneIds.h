@@ -42,7 +42,32 @@ struct EnergyStoreParams {
     bool noMoreLives = false;
 };
 
-/// Every screen and overlay of the quiz, so that any layer can ask for one without knowing its class.
+struct GameSceneParams {
+    /// The rows of the power-ups that were bought for the level, from 1 and in rising order.
+    std::vector<int> powerups;
+};
+
+struct LevelEndParams {
+    int level = 0;
+    int points = 0;
+    int timeBonus = 0;
+    int comboBonus = 0;
+    int score = 0;
+    /// In seconds.
+    int duration = 0;
+    /// From 0 to 3.
+    int stars = 0;
+};
+
+struct LevelGameoverParams {
+    int level = 0;
+    /// In seconds.
+    int duration = 0;
+    /// Of the popup's middle piece.
+    float height = 100;
+};
+
+/// Every screen and overlay, so that any layer can ask for one without knowing its class.
 namespace scenes {
 
 inline constexpr SceneId<> MENU{"screens.MenuScene"};
@@ -61,6 +86,13 @@ inline constexpr SceneId<> OBJECTIVES_STORE{"screens.ObjectivesStorePopup"};
 inline constexpr SceneId<> STATS{"screens.StatsPopup"};
 inline constexpr SceneId<> SETTINGS{"screens.SettingsScene"};
 inline constexpr SceneId<> CREDITS{"screens.CreditsScene"};
+
+// The match-three game. The first two are its host's to define.
+inline constexpr SceneId<> MAP{"screens.MapScene"};
+inline constexpr SceneId<GameSceneParams> GAME{"screens.GameScene"};
+inline constexpr SceneId<> LEVEL_START{"screens.LevelStartScene"};
+inline constexpr SceneId<LevelEndParams> LEVEL_END{"screens.LevelEndScene"};
+inline constexpr SceneId<LevelGameoverParams> LEVEL_GAMEOVER{"screens.LevelGameoverScene"};
 
 } // namespace scenes
 } // namespace vorbela
