@@ -30,18 +30,6 @@ std::string_view resultFor(PlayerId player, const Challenge& challenge) {
     return challenge.state == Tie ? "TIED" : "WAIT";
 }
 
-Json publicPlayer(const Player& player) {
-    return Json::Object{{"id", player.id},
-                        {"name", player.name()},
-                        {"diamonds", player.diamonds},
-                        {"sfideGiocate", player.figures.played},
-                        {"sfideVinte", player.figures.won},
-                        {"sfidePerse", player.figures.lost},
-                        {"sfidePareggiate", player.figures.tied},
-                        {"scalateCompletate", player.figures.completed},
-                        {"montepremiMedio", player.figures.averagePot()}};
-}
-
 Json objectiveDay(const Calendar& calendar) {
     Json::Array dates;
     for (int daysAgo = 0; daysAgo <= PAST_OBJECTIVE_DAYS; ++daysAgo) {
@@ -54,7 +42,7 @@ Json objectiveDay(const Calendar& calendar) {
 
 void addSide(Json& record, const std::string& name, const Challenge::Side& side, const Players& players) {
     if (const auto player = side.player ? players.withId(*side.player) : std::nullopt) {
-        record.set(name, publicPlayer(*player));
+        record.set(name, Json::Object{{"id", player->id}, {"name", player->name()}});
     }
     const Climb climb = side.climb.value_or(Climb());
     record.set(name + "Score", climb.score);
@@ -69,8 +57,16 @@ Json refusal(const Failure& failure) {
 }
 
 Json ownPlayer(const Player& player) {
-    Json record = publicPlayer(player);
-    record.set("permanentToken", player.token.value_or(""));
+    Json record = Json::Object{{"id", player.id},
+                               {"name", player.name()},
+                               {"permanentToken", player.token.value_or("")},
+                               {"diamonds", player.diamonds},
+                               {"sfideGiocate", player.figures.played},
+                               {"sfideVinte", player.figures.won},
+                               {"sfidePerse", player.figures.lost},
+                               {"sfidePareggiate", player.figures.tied},
+                               {"scalateCompletate", player.figures.completed},
+                               {"montepremiMedio", player.figures.averagePot()}};
     if (player.palvessaUser) {
         record.set("palvessaUser", player.palvessaUser);
     }

@@ -15,7 +15,7 @@ Json ownPlayer(const Player& player);
 
 Json configuration(const Player& player, const Calendar& calendar, int dbVersion, std::string_view dbUrl);
 
-/// Holds nothing that a stranger may not see.
+/// Anyone can ask for these, so of each player it holds only the id and the name.
 Json challenge(const Challenge& challenge, const Players& players, Timestamp now);
 
 /// The answer to a reported climb. The game takes its own player record from it, so that one is whole.

@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdlib>
 
 namespace vorbela {
 namespace {
@@ -53,6 +54,14 @@ private:
     int descriptor_;
 };
 
+std::filesystem::path userFolder(const char* variable, const char* belowHome) {
+    if (const char* folder = std::getenv(variable); folder && *folder) {
+        return folder;
+    }
+    const char* home = std::getenv("HOME");
+    return std::filesystem::path(home ? home : ".") / belowHome;
+}
+
 } // namespace
 
 std::optional<std::string> readFile(const std::filesystem::path& path) {
@@ -80,6 +89,14 @@ std::filesystem::path installedResources() {
     std::error_code ignored;
     return std::filesystem::read_symlink("/proc/self/exe", ignored).parent_path().parent_path() /
            "share/vorbela";
+}
+
+std::filesystem::path userDataFolder() {
+    return userFolder("XDG_DATA_HOME", ".local/share");
+}
+
+std::filesystem::path userConfigFolder() {
+    return userFolder("XDG_CONFIG_HOME", ".config");
 }
 
 } // namespace vorbela

@@ -20,4 +20,8 @@ std::optional<std::string> readFile(const std::filesystem::path& path);
 /// The resource folder that belongs to the running program, whatever the working folder.
 std::filesystem::path installedResources();
 
+/// Where the user's programs keep their data, and their settings.
+std::filesystem::path userDataFolder();
+std::filesystem::path userConfigFolder();
+
 } // namespace vorbela

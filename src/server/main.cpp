@@ -1,0 +1,114 @@
+// vorbela-server: the game server as a program of its own, so that several games can meet.
+
+#include "platform/data/Files.h"
+#include "server/LocalServer.h"
+
+#include <CLI/CLI.hpp>
+#include <fmt/core.h>
+#include <toml++/toml.h>
+
+#include <csignal>
+#include <cstdlib>
+#include <random>
+
+namespace vorbela::server {
+namespace {
+
+constexpr int EXIT_USAGE = 2;
+constexpr int DEFAULT_PORT = 8080;
+constexpr int HIGHEST_PORT = 65535;
+
+class WallClock final : public Clock {
+public:
+    Duration sinceEpoch() const override {
+        return std::chrono::floor<Duration>(std::chrono::system_clock::now().time_since_epoch());
+    }
+};
+
+int fail(std::string_view message, int status) {
+    fmt::print(stderr, "vorbela-server: {}\n", message);
+    return status;
+}
+
+Result<std::optional<std::string>> signingKeyIn(const std::filesystem::path& file) {
+    const auto text = readFile(file);
+    if (!text) {
+        return Failure{fmt::format("cannot read {}", file.string())};
+    }
+    try {
+        const toml::table settings = toml::parse(*text);
+        const auto entry = settings["server"]["signing_key"];
+        const auto key = entry.value<std::string>();
+        if (entry && key.value_or("").empty()) {
+            return Failure{
+                fmt::format("{}: server.signing_key must be a text, and not empty", file.string())};
+        }
+        return key;
+    } catch (const toml::parse_error& error) {
+        // The library's description could quote the key.
+        return Failure{
+            fmt::format("{}: line {} is not valid TOML", file.string(), error.source().begin.line)};
+    }
+}
+
+int serve(const Options& options) {
+    // Blocked before any thread starts, so that they reach only the wait below.
+    sigset_t stopSignals;
+    sigemptyset(&stopSignals);
+    sigaddset(&stopSignals, SIGINT);
+    sigaddset(&stopSignals, SIGTERM);
+    pthread_sigmask(SIG_BLOCK, &stopSignals, nullptr);
+
+    const WallClock clock;
+    const auto server = LocalServer::start(options, clock);
+    if (!server) {
+        return fail(server.failure().message, EXIT_FAILURE);
+    }
+    fmt::print("Listening on {}\n", server->baseUrl());
+    if (const auto& file = server->signingKeyFile()) {
+        fmt::print("The games need the signing key in {}\n", file->string());
+    }
+    std::fflush(stdout);
+
+    int received = 0;
+    sigwait(&stopSignals, &received);
+    return EXIT_SUCCESS;
+}
+
+int run(int count, char** arguments) {
+    Options options{.resources = installedResources(), .port = DEFAULT_PORT, .seed = std::random_device()()};
+    std::string dataDir = userDataFolder() / "vorbela";
+    std::string settings = userConfigFolder() / "vorbela/settings.toml";
+
+    CLI::App parser("The game server of Vorbela, on which several games can meet.", "vorbela-server");
+    parser.option_defaults()->always_capture_default();
+    parser.add_option("--data-dir", dataDir, "Holds the server's folder, server/")->type_name("DIR");
+    parser.add_option("--settings", settings, "Read for server.signing_key")->type_name("FILE");
+    parser.add_option("--port", options.port, "0 takes any free port")->check(CLI::Range(0, HIGHEST_PORT));
+    parser.add_option("--listen", options.address, "The address to listen on")->type_name("ADDRESS");
+    try {
+        parser.parse(count, arguments);
+    } catch (const CLI::Success& help) {
+        return parser.exit(help);
+    } catch (const CLI::Error& error) {
+        return fail(error.what(), EXIT_USAGE);
+    }
+    options.dataFolder = std::filesystem::path(dataDir) / "server";
+
+    if (std::error_code ignored;
+        parser.count("--settings") > 0 || std::filesystem::exists(settings, ignored)) {
+        const auto key = signingKeyIn(settings);
+        if (!key) {
+            return fail(key.failure().message, EXIT_USAGE);
+        }
+        options.signingKey = *key;
+    }
+    return serve(options);
+}
+
+} // namespace
+} // namespace vorbela::server
+
+int main(int count, char** arguments) {
+    return vorbela::server::run(count, arguments);
+}

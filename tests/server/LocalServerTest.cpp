@@ -1,0 +1,97 @@
+#include "server/LocalServer.h"
+
+#include "platform/data/Encoding.h"
+#include "platform/data/Files.h"
+#include "server/Refusals.h"
+#include "server/ServerFixture.h"
+#include "support/Fakes.h"
+
+#include <gmock/gmock.h>
+#include <httplib.h>
+
+namespace vorbela::server {
+namespace {
+
+using testing::HasSubstr;
+
+class OverHttp : public testing::Test {
+protected:
+    Result<LocalServer> start() { return LocalServer::start(options, clock); }
+
+    static Json post(const LocalServer& server, const std::string& endpoint, const std::string& body) {
+        const auto reply = httplib::Client(server.baseUrl())
+                               .Post("/VROServer-war/" + endpoint, body, "application/x-www-form-urlencoded");
+        return reply && reply->status == 200 ? Json::parse(reply->body).value() : Json();
+    }
+
+    static Json config(const LocalServer& server, const std::string& device) {
+        return post(server, "getconfig",
+                    "deviceid=" + device + "&checksum=" + sha1Hex(device + server.signingKey()));
+    }
+
+    TempFolder folder;
+    FakeClock clock;
+    Options options{.dataFolder = folder.path() / "server", .resources = installedResources()};
+};
+
+TEST_F(OverHttp, KeepsItsPlayersAndItsKeyInPrivateFiles) {
+    std::string key;
+    std::string player;
+    {
+        const auto server = start();
+        key = server->signingKey();
+        config(*server, "a");
+        player = config(*server, "b")["player"].dump();
+        for (const auto& file : std::filesystem::directory_iterator(options.dataFolder)) {
+            EXPECT_EQ(file.status().permissions(), std::filesystem::perms(0600)) << file.path();
+        }
+    }
+    const auto server = start();
+    EXPECT_THAT(key, testing::MatchesRegex("[A-Za-z0-9]{16}"));
+    EXPECT_EQ(server->signingKey(), key);
+    EXPECT_THAT(player, HasSubstr("Ospite"));
+    EXPECT_EQ(config(*server, "b")["player"].dump(), player);
+}
+
+TEST_F(OverHttp, RefusesAnOversizedBodyInWords) {
+    EXPECT_EQ(refusalIn(post(*start(), "getSfide", "userid=" + std::string(2'000'000, '5'))),
+              refusals::MALFORMED);
+}
+
+TEST_F(OverHttp, ServesTheDemoPlayersPicturesAndNoOtherFile) {
+    const auto server = start();
+    httplib::Client client(server->baseUrl());
+    for (const std::string digit : {"1", "2", "3", "4"}) {
+        EXPECT_TRUE(client.Get("/pictures/90000000000000" + digit + ".png")->body.starts_with("\x89PNG"));
+    }
+    for (const auto* path : {"/pictures/5.png", "/pictures/../images/bg.png", "/signing.key", "/server.db"}) {
+        EXPECT_EQ(client.Get(path)->status, 404) << path;
+    }
+}
+
+TEST_F(OverHttp, OffersTheNewestQuestionsInItsFolder) {
+    EXPECT_EQ(config(*start(), "a")["remoteDbVersion"].integer(), 2);
+    for (const std::string name : {"questions-3.db", "questions-10.db", "questions-11.part"}) {
+        ASSERT_TRUE(writeFile(options.dataFolder / name, name));
+    }
+    const auto server = start();
+    const Json reply = config(*server, "a");
+    EXPECT_EQ(reply["remoteDbVersion"].integer(), 10);
+    EXPECT_EQ(reply["remoteDbURL"].text(), server->baseUrl() + "/questions.db");
+    EXPECT_EQ(httplib::Client(server->baseUrl()).Get("/questions.db")->body, "questions-10.db");
+}
+
+TEST_F(OverHttp, DoesNotStartOnATakenPortOrADamagedDatabase) {
+    {
+        const auto first = start();
+        options.port = std::stoi(first->baseUrl().substr(first->baseUrl().rfind(':') + 1));
+        EXPECT_THAT(start().failure().message, HasSubstr("cannot listen"));
+    }
+    const std::filesystem::path file = options.dataFolder / "server.db";
+    ASSERT_TRUE(writeFile(file, "not a database"));
+    EXPECT_THAT(start().failure().message, HasSubstr(file.string()));
+    EXPECT_EQ(readFile(file), "not a database");
+}
+
+} // namespace
+} // namespace vorbela::server
