@@ -9,7 +9,7 @@ namespace {
 
 using State = StoreTransaction::State;
 
-constexpr const char* UNFINISHED_FILE = "standin-store.json";
+constexpr const char* LEDGER_FILE = "standin-store.json";
 constexpr std::size_t PRICE_STEP_CENTS = 90;
 
 std::string priceOfTier(std::size_t tier) {
@@ -21,8 +21,10 @@ std::string priceOfTier(std::size_t tier) {
 
 void StandInStore::init(Callback<const StoreTransaction&> onTransaction) {
     onTransaction_ = std::move(onTransaction);
-    const std::string saved = device_.sandbox.read({UNFINISHED_FILE, Folder::Documents}).value_or("");
-    unfinished_ = Json::parse(saved).value_or(Json()).members();
+    const std::string saved = device_.sandbox.read({LEDGER_FILE, Folder::Documents}).value_or("");
+    const Json ledger = Json::parse(saved).value_or(Json());
+    sales_ = ledger["sales"].smallInteger().value_or(0);
+    unfinished_ = ledger["unfinished"].members();
     for (const auto& [identifier, product] : unfinished_) {
         const StoreTransaction transaction{State::Purchased, product.text().value_or(""), identifier};
         scope_.after(0ms, [this, transaction] { onTransaction_(transaction); });
@@ -51,25 +53,25 @@ void StandInStore::purchase(const std::string& productIdentifier) {
 
 void StandInStore::finishTransaction(const StoreTransaction& transaction) {
     const auto isIt = [&](const auto& entry) { return entry.first == transaction.identifier; };
-    if (std::erase_if(unfinished_, isIt) > 0 && !saveUnfinished()) {
-        scope_.runtime().log().warn(fmt::format("Cannot write {}", UNFINISHED_FILE));
+    if (std::erase_if(unfinished_, isIt) > 0 && !save()) {
+        scope_.runtime().log().warn(fmt::format("Cannot write {}", LEDGER_FILE));
     }
 }
 
 StoreTransaction StandInStore::charge(const std::string& productIdentifier) {
-    const std::string identifier = scope_.runtime().random().uuid();
+    // Not drawn at random: two runs with one seed would draw the same.
+    const std::string identifier = fmt::format("{}-{}", device_.clock.now(), ++sales_);
     unfinished_.emplace_back(identifier, productIdentifier);
-    if (!saveUnfinished()) {
+    if (!save()) {
         unfinished_.pop_back();
         return {State::Failed, productIdentifier, identifier, "storageUnavailable"};
     }
     return {State::Purchased, productIdentifier, identifier};
 }
 
-bool StandInStore::saveUnfinished() const {
-    const FileRef file{UNFINISHED_FILE, Folder::Documents};
-    return unfinished_.empty() ? device_.sandbox.remove(file)
-                               : device_.sandbox.write(file, Json(unfinished_).dump());
+bool StandInStore::save() const {
+    const Json ledger = Json::Object{{"sales", sales_}, {"unfinished", unfinished_}};
+    return device_.sandbox.write({LEDGER_FILE, Folder::Documents}, ledger.dump());
 }
 
 } // namespace vorbela::host

@@ -25,11 +25,12 @@ public:
 private:
     /// Keeps the purchase for the next run, or fails it.
     StoreTransaction charge(const std::string& productIdentifier);
-    bool saveUnfinished() const;
+    bool save() const;
 
     Scope scope_;
     Device device_;
     Callback<const StoreTransaction&> onTransaction_;
+    std::int64_t sales_ = 0;
     /// The product of each transaction, by the transaction's identifier.
     Json::Object unfinished_;
 };

@@ -64,7 +64,6 @@ private:
     /// Returns the player's first name, or nothing for a response that is no profile.
     std::optional<std::string> onProfileReceived(const std::string& response);
     void showLoginDialog(const std::string& firstName);
-    void endChallengeRequest();
 
     Links links_;
     Scope scope_;

@@ -55,7 +55,7 @@ public:
 private:
     void transactionCallback(const StoreTransaction& transaction);
     /// False when the coins could not be stored.
-    bool credit(const std::string& productId);
+    bool credit(const StoreTransaction& transaction);
     void announce(const StoreTransaction& transaction);
     void endPurchaseProduct(const std::string& productId, bool success);
 

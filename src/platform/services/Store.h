@@ -26,6 +26,7 @@ struct StoreTransaction {
 
     State state = State::Other;
     std::string productIdentifier;
+    /// No two purchases have the same.
     std::string identifier;
     /// With `Failed`.
     std::string errorType;
