@@ -30,7 +30,7 @@ bool isPlain(std::string_view text) {
 } // namespace
 
 std::optional<Form> Form::parse(std::string_view body) {
-    if (body.size() > MAX_BYTES) {
+    if (body.empty() || body.size() > MAX_BYTES) {
         return std::nullopt;
     }
     Form form;

@@ -14,7 +14,7 @@ class Form {
 public:
     static constexpr std::size_t MAX_BYTES = 8192;
 
-    /// Absent for a body that is too long, has a field without "=" or names a field twice.
+    /// Absent for a body that is empty or too long, has a field without "=" or names a field twice.
     static std::optional<Form> parse(std::string_view body);
 
     /// Whether `checksum` covers these fields, as they stand in the body, and the key.

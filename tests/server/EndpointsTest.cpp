@@ -42,6 +42,7 @@ TEST_F(Requests, ChangeNothingWhenMalformed) {
     const std::string before = stored();
     const std::vector<Json> replies{
         send("getconfig", "no fields"),
+        send("getSfide", ""),
         send("shutdown", "userid=5"),
         sendSigned("getconfig", "deviceid=", ""),
         sendSigned("getconfig", "deviceid=%FF", "%FF"),
