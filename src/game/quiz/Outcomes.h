@@ -1,0 +1,19 @@
+#pragma once
+
+#include "managers/SceneIds.h"
+
+namespace vorbela {
+
+struct ChallengeScore;
+struct ChallengeVerdict;
+
+/// The messages with which a match ends. Each leads back to its hub.
+namespace outcomes {
+
+AlertParams soloMatchLost();
+AlertParams soloClimbWon(const ChallengeScore& score, int coins);
+AlertParams soloClimbLost(const ChallengeScore& score);
+AlertParams challenge(const ChallengeVerdict& verdict);
+
+} // namespace outcomes
+} // namespace vorbela
