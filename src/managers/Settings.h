@@ -18,6 +18,8 @@ struct Settings {
         std::string accountUrl;
         std::string mobileAccountUrl;
         std::string mobileSiteUrl;
+        /// The whole address of the page that lists its apps.
+        std::string appsUrl;
     };
 
     /// Each group has one placement for each kind of device.

@@ -9,7 +9,9 @@ namespace vorbela {
 namespace {
 
 /// A pressed key sinks onto its lip, and its label with it.
-constexpr float LABEL_SINK = 2;
+constexpr float LABEL_SINK = 3;
+/// A key that is stretched keeps its round corners.
+constexpr Border KEY_CORNERS{{14, 14}};
 
 } // namespace
 
@@ -78,6 +80,7 @@ Button& SpritesManager::newButton(Node& parent, ImageButtonOptions options) {
                                     .normal = picture(options.sheet, options.frame),
                                     .pressed = sinks ? picture(options.sheet, options.overFrame) : Picture(),
                                     .size = options.size,
+                                    .border = KEY_CORNERS,
                                     .label = std::move(options.label),
                                     .labelStyle = std::move(options.labelStyle),
                                     .labelOffset = options.labelOffset,

@@ -18,7 +18,7 @@ TextStyle fitted(TextStyle style, float buttonWidth) {
 } // namespace
 
 Button::Button(Runtime& runtime, ButtonOptions options)
-    : Image(runtime, options.normal, options.size),
+    : NineSlice(runtime, options.normal, options.size, options.border),
       onRelease(std::move(options.onRelease)),
       options_(std::move(options)),
       label_(addAt<Text>(options_.labelOffset, options_.label, fitted(options_.labelStyle, size.x))) {

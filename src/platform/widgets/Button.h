@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/display/Image.h"
+#include "platform/display/NineSlice.h"
 #include "platform/display/Text.h"
 
 namespace vorbela {
@@ -12,6 +12,8 @@ struct ButtonOptions {
     Picture pressed;
     /// Absent: the normal picture's.
     std::optional<Vec2> size;
+    /// The corners that do not stretch.
+    Border border;
     std::string label;
     /// A label with no width of its own shrinks to fit the button.
     TextStyle labelStyle;
@@ -25,7 +27,7 @@ struct ButtonOptions {
 };
 
 /// A picture with a label that acts when a finger that came down on it lifts on it.
-class Button : public Image {
+class Button : public NineSlice {
 public:
     Button(Runtime& runtime, ButtonOptions options);
 

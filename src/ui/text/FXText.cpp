@@ -100,6 +100,14 @@ std::optional<float> FXText::getLineWidth(int number) const {
                            : std::nullopt;
 }
 
+void FXText::shrinkToFit(float width) {
+    const Rect before = bounds();
+    if (before.width > width) {
+        scale = scale * (width / before.width);
+        position.y += before.center().y - bounds().center().y;
+    }
+}
+
 void FXText::setScroll(float line) {
     setProperty(&TextOptions::startLine, static_cast<int>(std::ceil(line)));
     if (scrollbar_) {

@@ -62,6 +62,9 @@ public:
     std::optional<float> getLineWidth(int number) const;
     float maxLineWidth() const { return layout_.maxLineWidth; }
 
+    /// Scales a text that is wider than this down, keeping the middle of its height in place.
+    void shrinkToFit(float width);
+
     int getScroll() const { return options_.startLine; }
     int getMaxScroll() const { return layout_.maxScroll; }
     void setScroll(float line);

@@ -1,0 +1,35 @@
+#include "ui/widgets/PrizePlate.h"
+
+#include <algorithm>
+
+namespace vorbela {
+namespace {
+
+/// The plate's own lettering and its round end do not stretch.
+constexpr Border PLATE_BORDER{{64, 0}, {14, 0}};
+constexpr float RIGHT_MARGIN = 6;
+
+} // namespace
+
+PrizePlate::PrizePlate(Runtime& runtime, Kit kit, int coins, int diamonds,
+                       std::optional<std::string_view> frame)
+    : Node(runtime),
+      labelLeft_(frame ? 60 : 68),
+      base_(add<NineSlice>(kit.sprites.picture("gui", frame.value_or("prize")), std::nullopt, PLATE_BORDER)),
+      label_(kit.text.CreateText(*this, {.fontName = "wnump",
+                                         .y = 10,
+                                         .originX = Align::Left,
+                                         .charSpacing = 1,
+                                         .charBaseLine = BaseLine::Top})) {
+    anchor = anchors::LEFT;
+    update(coins, diamonds);
+}
+
+void PrizePlate::update(int coins, int diamonds) {
+    label_.setText(diamonds > 0 ? fmt::format("{}c +{}d", coins, diamonds) : fmt::format("{}c", coins));
+    const Vec2 natural = base_.picture.size();
+    size = base_.size = {std::max(natural.x, labelLeft_ + label_.maxLineWidth() + RIGHT_MARGIN), natural.y};
+    label_.position.x = box().x + labelLeft_;
+}
+
+} // namespace vorbela
