@@ -34,12 +34,18 @@ public:
     /// The application has asked to end, or has been told that it ends.
     bool isOver() const;
 
+    void touch(Touch::Phase phase, Vec2 point);
     /// A dialog keeps keys and text from the application.
     void pressKey(KeyEvent::Key key);
     void type(std::string text);
 
 protected:
     Host(const HostOptions& options, DataFolder folder, std::shared_ptr<const Clock> clock);
+
+    void advance(Duration elapsed);
+    void deliverReplies();
+    /// Between events: lets go of the objects and the dialogs that have ended.
+    void tidy();
 
     DesktopGraphics& graphics() const { return *graphics_; }
     DesktopSystem& system() const { return *system_; }

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Drawing.h"
-#include "Handle.h"
+#include "platform/core/Handle.h"
 
 #include <cairo.h>
 

@@ -1,7 +1,7 @@
 #include "Drawing.h"
 
 #include "Failure.h"
-#include "Handle.h"
+#include "platform/core/Handle.h"
 
 #include <librsvg/rsvg.h>
 

@@ -1,7 +1,7 @@
 #include "Sounds.h"
 
 #include "Failure.h"
-#include "Handle.h"
+#include "platform/core/Handle.h"
 
 #include <gio/gio.h>
 

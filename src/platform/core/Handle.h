@@ -2,7 +2,7 @@
 
 #include <memory>
 
-namespace vorbela::assets {
+namespace vorbela {
 
 /// Calls the function with which a C library releases one of its objects.
 template <auto release>
@@ -11,7 +11,7 @@ struct Releaser {
 };
 
 /// Owns an object of a C library.
-template <typename Object, auto release>
+template <class Object, auto release>
 using Handle = std::unique_ptr<Object, Releaser<release>>;
 
-} // namespace vorbela::assets
+} // namespace vorbela

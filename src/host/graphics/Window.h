@@ -1,0 +1,34 @@
+#pragma once
+
+#include "host/HostOptions.h"
+#include "host/graphics/Bitmap.h"
+#include "host/system/Subsystem.h"
+#include "platform/core/Result.h"
+
+namespace vorbela::host {
+
+/// A window with its renderer: on the graphics card where there is one, else in software.
+class Window {
+public:
+    static Result<Window> open(const HostOptions& options);
+    /// One that needs no display and that nobody sees, for drawing into files.
+    static Result<Window> openUnseen();
+
+    SDL_Renderer& renderer() const { return *renderer_; }
+    Vec2 pixelSize() const;
+    /// From the units in which the mouse is reported, which are larger on some dense displays.
+    Vec2 toPixels(int x, int y) const;
+    Duration refreshPeriod() const;
+    void setIcon(const Bitmap& icon);
+
+private:
+    explicit Window(Subsystem video) : video_(std::move(video)) {}
+
+    static Result<Window> create(Subsystem video, const std::string& title, Vec2 size, Uint32 flags);
+
+    Subsystem video_;
+    Handle<SDL_Window, SDL_DestroyWindow> window_;
+    Handle<SDL_Renderer, SDL_DestroyRenderer> renderer_;
+};
+
+} // namespace vorbela::host

@@ -1,0 +1,43 @@
+#pragma once
+
+#include "platform/core/Handle.h"
+#include "platform/device/Network.h"
+
+#include <curl/curl.h>
+
+#include <atomic>
+
+namespace vorbela::host {
+
+/// One request and its reply. The network's thread works on it until it is over; the game's thread reads the
+/// response only then.
+class Transfer {
+public:
+    Transfer(HttpRequest request, std::size_t maxBytes) : request_(std::move(request)), maxBytes_(maxBytes) {}
+
+    /// The handle to run; null when there can be none.
+    CURL* begin();
+    CURL* handle() const { return handle_.get(); }
+    /// `whole`: a complete reply came, with any status.
+    void end(bool whole);
+
+    void cancel() { cancelled_ = true; }
+    bool isCancelled() const { return cancelled_; }
+    bool isOver() const { return over_; }
+    std::size_t bytesReceived() const { return received_; }
+    const HttpResponse& response() const { return response_; }
+
+private:
+    static std::size_t receive(char* bytes, std::size_t size, std::size_t count, void* transfer);
+
+    HttpRequest request_;
+    std::size_t maxBytes_;
+    Handle<curl_slist, curl_slist_free_all> headers_;
+    Handle<CURL, curl_easy_cleanup> handle_;
+    HttpResponse response_;
+    std::atomic<std::size_t> received_ = 0;
+    std::atomic<bool> cancelled_ = false;
+    std::atomic<bool> over_ = false;
+};
+
+} // namespace vorbela::host
