@@ -1,8 +1,8 @@
 #include "assets/Box.h"
 #include "assets/Fonts.h"
-#include "assets/Handle.h"
 #include "assets/Pictures.h"
 #include "assets/Sounds.h"
+#include "platform/core/Handle.h"
 #include "platform/data/Json.h"
 #include "support/TempFolder.h"
 
