@@ -12,7 +12,7 @@ namespace vorbela {
 using PerStars = std::array<int, 3>;
 
 /// Two goals, each a counter with its target, and how far the player has come.
-struct ObjectiveData {
+struct Objective {
     int id = 0;
     Counter obj1{};
     Counter obj2{};
@@ -40,7 +40,7 @@ struct ObjectiveDescription {
 
 /// The objective of one day: today's, or one of the ten before.
 struct ObjectiveEntry {
-    ObjectiveData data;
+    Objective data;
     ObjectiveDescription description;
     /// The day's date, as the server writes it.
     std::string day;

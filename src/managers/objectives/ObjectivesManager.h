@@ -1,7 +1,11 @@
 #pragma once
 
 #include "managers/objectives/Counter.h"
+#include "managers/objectives/DiamondRequest.h"
 #include "managers/objectives/ObjectiveEntry.h"
+#include "managers/objectives/ObjectiveFiles.h"
+#include "managers/objectives/ObjectiveRules.h"
+#include "platform/data/Database.h"
 #include "platform/device/Device.h"
 #include "platform/runtime/Owner.h"
 
@@ -48,10 +52,31 @@ public:
     bool purchaseObjective(int id);
 
 private:
-    Counters counters_;
+    std::optional<ObjectiveEntry> getObjectiveForDay(int id) const;
+    void rebuildWindow(std::int64_t currentDay, const std::vector<std::string>& dates);
+    void assignObjectiveOfTheDay(std::string date);
+    void checkCurrentObjective();
+    void completeCurrentObjective();
+    void payPrize(const Prize& prize);
+    void saveCounters();
+    void resetCounters();
+    void updateCountDown();
+    void toast(std::string text, Duration duration);
+
+    Device device_;
+    PersistentDataManager& store_;
+    ObjectiveFiles files_;
+    DiamondRequest diamonds_;
+    Database db_;
+    PerStars diamondsPerStars_ = objectives::DIAMONDS_PER_STARS;
+    /// The id of today's objective; absent until the first configuration.
+    std::optional<int> dayNumber_;
     int countdown_ = 0;
+    Counters counters_;
     std::optional<ObjectiveEntry> currentObjective_;
     std::vector<ObjectiveEntry> movingWindow_;
+    std::vector<int> playedObjectives_;
+    Scope scope_;
 };
 
 } // namespace vorbela

@@ -2,6 +2,7 @@
 
 #include "managers/SceneIds.h"
 #include "managers/quiz/Question.h"
+#include "managers/server/GameServer.h"
 #include "managers/server/Records.h"
 #include "platform/core/Result.h"
 #include "platform/runtime/Owner.h"
@@ -15,7 +16,6 @@
 namespace vorbela {
 
 class Dialogs;
-class GameServer;
 class ObjectivesManager;
 class PersistentDataManager;
 class QuestionsManager;
@@ -34,16 +34,14 @@ struct ChallengeTurn {
 /// How far one player came.
 struct ChallengeScore {
     /// 0 for a lost climb.
-    std::int64_t montepremi = 0;
+    int montepremi = 0;
     int maxQuestion = 0;
     int secondsLeft = 0;
 };
 
 /// What the server says of a turn, seen from the player's side.
 struct ChallengeVerdict {
-    enum class Outcome { Wait, Tied, Won, Lost, Unknown };
-
-    Outcome outcome = Outcome::Unknown;
+    ChallengeOutcome::Result result = ChallengeOutcome::Result::Wait;
     ChallengeScore own;
     ChallengeScore opponent;
     std::string opponentName;
@@ -89,6 +87,12 @@ public:
                       OnVerdict onVerdict);
 
 private:
+    void onUpdatedChallengesReceived(const ServerReply& reply);
+    void pay(std::int64_t id);
+    Result<ChallengeTurn> prepareTurn(const ServerReply& reply);
+    void postResult(const Form& form, std::int64_t id, Owner& owner, const OnVerdict& onVerdict);
+    ChallengeVerdict applyOutcome(const ChallengeOutcome& outcome, std::int64_t id);
+
     Links links_;
     std::vector<ChallengeRecord> challengesList_;
     Scope scope_;

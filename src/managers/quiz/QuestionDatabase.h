@@ -43,7 +43,7 @@ private:
 
     explicit QuestionDatabase(Database db) : db_(std::move(db)) {}
 
-    bool isSound() const;
+    bool suppliesEveryDraw() const;
     std::vector<QuestionId> pool(std::string_view table, std::string_view condition) const;
     std::vector<Head> poolOfHeads() const;
     Questions readScalata(const std::vector<QuestionId>& ids, Random& random) const;

@@ -48,7 +48,6 @@ private:
 
     Questions fetch(const Fetch& draw);
     void openDB();
-    void closeDB();
     void copyDBFromResources();
     int getCurrentDBVersion() const;
     void saveDBVersion(int version);

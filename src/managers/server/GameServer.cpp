@@ -41,7 +41,7 @@ ServerReply interpret(const HttpResponse& response) {
     }
     Json body = Json::parse(response.body).value_or(Json());
     if (body.has("errcode")) {
-        return {.errMessage = body["errMessage"].text().value_or(UNAVAILABLE_MESSAGE)};
+        return {.refused = true, .errMessage = body["errMessage"].text().value_or(UNAVAILABLE_MESSAGE)};
     }
     return {.body = std::move(body)};
 }

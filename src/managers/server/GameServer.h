@@ -28,6 +28,8 @@ inline constexpr const char* NETWORK_ERROR_MESSAGE =
 struct ServerReply {
     /// The server could not be reached.
     bool networkError = false;
+    /// The server has answered with an error code.
+    bool refused = false;
     /// Null after a network error, a refusal or an answer that is not JSON.
     Json body;
     /// For the player, should the request have failed: the server's own words when it gave any.

@@ -1,0 +1,83 @@
+#include "databases/ObjectiveTable.h"
+#include "databases/QuestionReader.h"
+#include "databases/QuestionTables.h"
+#include "platform/data/Files.h"
+
+#include <fmt/core.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <functional>
+#include <string_view>
+
+namespace {
+
+using namespace vorbela;
+using namespace vorbela::databases;
+using std::filesystem::path;
+
+constexpr int EXIT_USAGE = 2;
+
+constexpr std::string_view HELP = R"(Makes one of Vorbela's databases. The build runs it.
+
+Usage: vorbela-databases questions OUTPUT FOLDER FONT BOLD_FONT
+       vorbela-databases objectives OUTPUT
+
+FOLDER holds the question texts; see resources/questions/README.md. They must fit the panel in the two fonts.
+)";
+
+int fail(std::string_view reason, int status = EXIT_FAILURE) {
+    fmt::print(stderr, "vorbela-databases: {}\n", reason);
+    return status;
+}
+
+/// The output appears whole or not at all.
+int make(const path& output, const std::function<bool(Database&)>& fill) {
+    const path draft = output.string() + ".part";
+    std::error_code reportedByTheOpening;
+    std::filesystem::create_directories(output.parent_path(), reportedByTheOpening);
+    std::filesystem::remove(draft, reportedByTheOpening);
+
+    auto db = Database::open(draft, Database::Mode::Create);
+    if (!db) {
+        return fail(db.failure().message);
+    }
+    const bool filled = fill(*db);
+    db->close();
+    return filled && replaceFile(draft, output) ? EXIT_SUCCESS : fail("cannot write " + output.string());
+}
+
+int makeQuestions(const path& output, const path& folder, const path& font, const path& boldFont) {
+    const auto regular = Typeface::open(font);
+    const auto bold = Typeface::open(boldFont);
+    if (!regular || !bold) {
+        return fail((regular ? bold : regular).failure().message);
+    }
+    QuestionReader reader(*regular, *bold);
+    reader.readFolder(folder);
+    for (const std::string& fault : reader.faults()) {
+        fmt::print(stderr, "{}\n", fault);
+    }
+    if (!reader.faults().empty()) {
+        return EXIT_FAILURE;
+    }
+    return make(output, [&reader](Database& db) { return writeQuestions(db, reader.bank()); });
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    const std::string_view kind = argc > 1 ? argv[1] : "";
+    if (kind == "--help" || kind == "-h") {
+        fmt::print("{}", HELP);
+        return EXIT_SUCCESS;
+    }
+    if (kind == "questions" && argc == 6) {
+        return makeQuestions(argv[2], argv[3], argv[4], argv[5]);
+    }
+    if (kind == "objectives" && argc == 3) {
+        return make(argv[2], writeObjectives);
+    }
+    return fail(fmt::format("'{}' is no database, or its arguments are wrong (try --help)", kind),
+                EXIT_USAGE);
+}
