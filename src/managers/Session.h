@@ -17,7 +17,7 @@ struct Session {
 
     /// Absent until the game server has answered, and then always replaced whole.
     std::optional<UserRecord> user;
-    /// The last configuration that could be read.
+    /// The last answer to a request for the configuration; absent if it was a refusal.
     std::optional<ConfigRecord> configData;
     bool showOnAir = false;
 

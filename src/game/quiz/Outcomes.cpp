@@ -53,17 +53,16 @@ AlertParams challenge(const ChallengeVerdict& verdict) {
     };
     const std::string opponent = verdict.opponentName + opponentFeat(verdict.opponent);
 
-    using enum ChallengeVerdict::Outcome;
-    switch (verdict.outcome) {
+    using enum ChallengeOutcome::Result;
+    switch (verdict.result) {
     case Wait:
         return message("Sfida lanciata",
                        ".\nOra aspetta che l'avversario raccolga la tua sfida e completi la sua prova.");
     case Tied: return message("Pareggio!", " pareggiando con " + opponent);
     case Won: return message("Vittoria!", " vincendo contro " + opponent);
-    case Lost: return message("Sconfitta!", " perdendo contro " + opponent);
-    case Unknown: break;
+    case Lost: break;
     }
-    return message("", opponentFeat(verdict.opponent));
+    return message("Sconfitta!", " perdendo contro " + opponent);
 }
 
 } // namespace vorbela::outcomes

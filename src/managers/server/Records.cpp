@@ -106,8 +106,8 @@ std::optional<std::array<int, 3>> readDiamondTable(const Json& json) {
     return std::array{(*counts)[0], (*counts)[1], (*counts)[2]};
 }
 
-std::optional<ObjectiveData> readObjectiveData(const Json& json) {
-    ObjectiveData data;
+std::optional<ObjectiveStatus> readObjectiveStatus(const Json& json) {
+    ObjectiveStatus data;
     return Fields(json)
         .need("currentDay", data.currentDay, &Json::smallInteger)
         .need("remainingSeconds", data.remainingSeconds, readSeconds)
@@ -157,7 +157,7 @@ std::optional<ConfigRecord> readConfig(const Json& json) {
         .need("showOnAir", config.showOnAir, &Json::boolean)
         .need("nextShowStartTime", config.nextShowStartTime, readShowTime)
         .need("nextShowEndTime", config.nextShowEndTime, readShowTime)
-        .need("objectiveData", config.objectiveData, readObjectiveData)
+        .need("objectiveData", config.objectiveData, readObjectiveStatus)
         .need("diamondsForObjective", config.diamondsForObjective, readDiamondTable)
         .need("remoteDbVersion", config.remoteDbVersion, &Json::smallInteger)
         .allow("remoteDbURL", config.remoteDbURL, &Json::text)

@@ -31,7 +31,7 @@ struct UserRecord {
     bool operator==(const UserRecord&) const = default;
 };
 
-struct ObjectiveData {
+struct ObjectiveStatus {
     int currentDay = 0;
     /// What is left of that day; never negative.
     int remainingSeconds = 0;
@@ -45,7 +45,7 @@ struct ConfigRecord {
     /// From now, and safe to give to a timer. Absent when none is planned.
     std::optional<Duration> nextShowStartTime;
     std::optional<Duration> nextShowEndTime;
-    ObjectiveData objectiveData;
+    ObjectiveStatus objectiveData;
     /// For an objective of one, two and three stars.
     std::array<int, 3> diamondsForObjective{};
     int remoteDbVersion = 0;

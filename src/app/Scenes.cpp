@@ -1,0 +1,19 @@
+#include "app/Scenes.h"
+
+#include "managers/SceneIds.h"
+#include "platform/scenes/SceneManager.h"
+#include "screens/Context.h"
+
+namespace vorbela {
+namespace {
+
+template <class Screen, class Params>
+void define(Context& context, SceneId<Params> id) {
+    context.scenes.define(id, [&context] { return std::make_unique<Screen>(context); });
+}
+
+} // namespace
+
+void defineScenes([[maybe_unused]] Context& context) {}
+
+} // namespace vorbela
