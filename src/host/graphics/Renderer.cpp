@@ -1,5 +1,7 @@
 #include "host/graphics/Renderer.h"
 
+#include <algorithm>
+
 namespace vorbela::host {
 namespace {
 
@@ -13,30 +15,57 @@ float steadied(float coordinate) {
     return steady - std::floor(steady) == 0.5F ? steady - 0.5F / SUBPIXELS : steady;
 }
 
+/// How the sides of a quadrilateral are drawn.
+enum class Sides {
+    Plain,
+    /// The outer half of each border texel is a strip that shows that texel alone.
+    Guarded,
+    /// Guarded, and fading over one pixel, so that a slanting side has no stairs.
+    Feathered,
+};
+
 /// The lines at which a quadrilateral is cut along one axis.
-struct Cuts {
+class Cuts {
+public:
     struct Cut {
         /// Of the way across.
         float share;
         float texturePoint;
+        float opacity = 1;
     };
 
-    std::array<Cut, 4> cuts;
-    int count;
-
-    /// With `guarded`, the outer half of each border texel is a strip that shows that texel alone.
-    static Cuts across(int start, int length, int textureLength, bool guarded) {
-        const auto texels = static_cast<float>(length);
-        const auto at = [=](float texel) { return (static_cast<float>(start) + texel) / static_cast<float>(textureLength); };
-        if (!guarded || length == textureLength) {
-            return {{{{0, at(0)}, {1, at(texels)}}}, 2};
+    Cuts(int start, int length, int textureLength, float pixels, Sides sides) {
+        const auto at = [=](float share) {
+            return (static_cast<float>(start) + share * static_cast<float>(length)) /
+                   static_cast<float>(textureLength);
+        };
+        if (sides == Sides::Plain || (sides == Sides::Guarded && length == textureLength)) {
+            cuts_ = {{{0, at(0)}, {1, at(1)}}};
+            count_ = 2;
+            return;
         }
-        const float strip = 0.5F / texels;
-        return {{{{0, at(0.5F)}, {strip, at(0.5F)}, {1 - strip, at(texels - 0.5F)}, {1, at(texels - 0.5F)}}}, 4};
+        const float strip = 0.5F / static_cast<float>(length);
+        const float feather = sides == Sides::Feathered ? 0.5F / std::max(pixels, 1.F) : 0;
+        const float inner = std::max(strip, feather);
+        const float opacity = sides == Sides::Feathered ? 0 : 1;
+        cuts_ = {{{-feather, at(strip), opacity},
+                  {inner, at(inner)},
+                  {1 - inner, at(1 - inner)},
+                  {1 + feather, at(1 - strip), opacity}}};
     }
 
-    std::span<const Cut> all() const { return {cuts.data(), static_cast<std::size_t>(count)}; }
+    int count() const { return count_; }
+    const Cut* begin() const { return cuts_.data(); }
+    const Cut* end() const { return begin() + count_; }
+
+private:
+    std::array<Cut, 4> cuts_{};
+    int count_ = 4;
 };
+
+bool slants(Vec2 side) {
+    return std::min(std::abs(side.x), std::abs(side.y)) > 1 / SUBPIXELS;
+}
 
 Vertex between(const Vertex& from, const Vertex& to, float share) {
     return {from.position * (1 - share) + to.position * share, from.color.mixed(to.color, share)};
@@ -75,8 +104,9 @@ Bitmap Renderer::capture(int width, int height, const std::function<void()>& pai
     Bitmap bitmap;
     drawInto(create(width, height, SDL_TEXTUREACCESS_TARGET), [&] {
         paint();
-        if (Bitmap read(width, height); read && SDL_RenderReadPixels(&renderer_, nullptr, SDL_PIXELFORMAT_RGBA32,
-                                                                     read.pixels().data(), read.surface()->pitch) == 0) {
+        if (Bitmap read(width, height);
+            read && SDL_RenderReadPixels(&renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, read.pixels().data(),
+                                         read.surface()->pitch) == 0) {
             read.unpremultiply();
             bitmap = std::move(read);
         }
@@ -93,7 +123,7 @@ void Renderer::clear(Color color) {
 bool Renderer::setClip(const Rect& area) {
     const auto whole = [](float coordinate) { return static_cast<int>(snapped(coordinate)); };
     clip_ = {whole(area.x), whole(area.y), whole(area.right()) - whole(area.x),
-                        whole(area.bottom()) - whole(area.y)};
+             whole(area.bottom()) - whole(area.y)};
     SDL_RenderSetClipRect(&renderer_, &clip_);
     return !area.empty() && clip_.w > 0 && clip_.h > 0;
 }
@@ -112,28 +142,35 @@ void Renderer::drawPatch(const Patch& patch, const Quad& corners, Blend blend) {
     if (!upload->texture) {
         return;
     }
-    const Cuts columns = Cuts::across(area.x, area.w, upload->width, premultiplies_);
-    const Cuts rows = Cuts::across(area.y, area.h, upload->height, premultiplies_);
+    const Vec2 across = corners[1].position - corners[0].position;
+    const Vec2 down = corners[3].position - corners[0].position;
+    const Sides sides = !premultiplies_                  ? Sides::Plain
+                        : slants(across) || slants(down) ? Sides::Feathered
+                                                         : Sides::Guarded;
+    const Cuts columns(area.x, area.w, upload->width, across.length(), sides);
+    const Cuts rows(area.y, area.h, upload->height, down.length(), sides);
     vertices_.clear();
-    for (const auto& row : rows.all()) {
+    for (const auto& row : rows) {
         const Vertex left = between(corners[0], corners[3], row.share);
         const Vertex right = between(corners[1], corners[2], row.share);
-        for (const auto& column : columns.all()) {
+        for (const auto& column : columns) {
             const Vertex vertex = between(left, right, column.share);
-            addVertex(vertex.position, vertex.color, {column.texturePoint, row.texturePoint});
+            addVertex(vertex.position, vertex.color * WHITE.withAlpha(row.opacity * column.opacity),
+                      {column.texturePoint, row.texturePoint});
         }
     }
     indices_.clear();
-    for (int row = 1; row < rows.count; ++row) {
-        for (int column = 1; column < columns.count; ++column) {
-            const int below = row * columns.count + column;
-            const int above = below - columns.count;
+    for (int row = 1; row < rows.count(); ++row) {
+        for (int column = 1; column < columns.count(); ++column) {
+            const int below = row * columns.count() + column;
+            const int above = below - columns.count();
             indices_.insert(indices_.end(), {above - 1, above, below, above - 1, below, below - 1});
         }
     }
     SDL_SetTextureBlendMode(upload->texture.get(), modeOf(blend));
-    SDL_RenderGeometry(&renderer_, upload->texture.get(), vertices_.data(), static_cast<int>(vertices_.size()),
-                       indices_.data(), static_cast<int>(indices_.size()));
+    SDL_RenderGeometry(&renderer_, upload->texture.get(), vertices_.data(),
+                       static_cast<int>(vertices_.size()), indices_.data(),
+                       static_cast<int>(indices_.size()));
 }
 
 Upload Renderer::create(int width, int height, SDL_TextureAccess access) {
@@ -153,8 +190,8 @@ void Renderer::drawInto(const Upload& target, const std::function<void()>& paint
 SDL_BlendMode Renderer::modeOf(Blend blend) const {
     const auto compose = [](SDL_BlendFactor source, SDL_BlendFactor ground, SDL_BlendFactor sourceOpacity,
                             SDL_BlendFactor groundOpacity) {
-        return SDL_ComposeCustomBlendMode(source, ground, SDL_BLENDOPERATION_ADD, sourceOpacity, groundOpacity,
-                                          SDL_BLENDOPERATION_ADD);
+        return SDL_ComposeCustomBlendMode(source, ground, SDL_BLENDOPERATION_ADD, sourceOpacity,
+                                          groundOpacity, SDL_BLENDOPERATION_ADD);
     };
     constexpr SDL_BlendFactor ALL = SDL_BLENDFACTOR_ONE;
     constexpr SDL_BlendFactor UNCOVERED = SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA;
@@ -174,7 +211,8 @@ void Renderer::addVertex(Vec2 position, Color color, Vec2 texturePoint) {
     }
     // Software cuts fractions off where it should round them.
     const auto place = premultiplies_ ? steadied : snapped;
-    vertices_.push_back({{place(position.x), place(position.y)}, toBytes(color), {texturePoint.x, texturePoint.y}});
+    vertices_.push_back(
+        {{place(position.x), place(position.y)}, toBytes(color), {texturePoint.x, texturePoint.y}});
 }
 
 float snapped(float coordinate) {

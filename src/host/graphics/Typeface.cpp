@@ -67,24 +67,27 @@ float Typeface::widthOf(const std::string& line) {
 }
 
 Coverage Typeface::rasterise(const std::string& line, const Layout& layout, float rim) {
-    const auto size = static_cast<int>(
-        std::clamp(std::bit_ceil(static_cast<unsigned>(layout.em * OVERSAMPLING)), SMALLEST_RASTER, LARGEST_RASTER));
+    const auto size = static_cast<int>(std::clamp(
+        std::bit_ceil(static_cast<unsigned>(layout.em * OVERSAMPLING)), SMALLEST_RASTER, LARGEST_RASTER));
     const float enlargement = static_cast<float>(size) / layout.em;
     const float largeRim = std::round(rim * enlargement);
     TTF_Font* const font = fontAt(size, static_cast<int>(largeRim));
     // In a shaded surface, each pixel's palette index is its amount of ink.
     const Handle<SDL_Surface, SDL_FreeSurface> ink(
-        font ? TTF_RenderUTF8_Shaded(font, padded(line).c_str(), {255, 255, 255, 255}, {0, 0, 0, 255}) : nullptr);
+        font ? TTF_RenderUTF8_Shaded(font, padded(line).c_str(), {255, 255, 255, 255}, {0, 0, 0, 255})
+             : nullptr);
     const float wantedWidth = widthOf(line) * layout.em;
     if (!ink || wantedWidth <= 0) {
         return Coverage(static_cast<std::size_t>(layout.width * layout.height));
     }
 
     const float padding = paddedWidth(font, "");
-    const Vec2 largePen{padding / 2, static_cast<float>(TTF_FontAscent(font))};
+    // SDL adds the rim to the ascent twice, but moves the baseline down by it only once.
+    const Vec2 largePen{padding / 2, static_cast<float>(TTF_FontAscent(font)) - largeRim};
     const Vec2 ratio{std::max(static_cast<float>(ink->w) - padding, 1.F) / wantedWidth, enlargement};
     const Vec2 extent{static_cast<float>(layout.width), static_cast<float>(layout.height)};
-    return shrinkInk(*ink, Rect::at(largePen - layout.pen * ratio, extent * ratio), layout.width, layout.height);
+    return shrinkInk(*ink, Rect::at(largePen - layout.pen * ratio, extent * ratio), layout.width,
+                     layout.height);
 }
 
 TTF_Font* Typeface::fontAt(int size, int rim) {

@@ -36,7 +36,7 @@ public:
         constexpr float SHARPEST_MITRE = 0.25F;
         std::vector<Vertex> vertices;
         for (std::size_t i = 0; i < size(); ++i) {
-            const Vec2 mean = (normal((i + size() - 1) % size()) + normal(i)) / 2;
+            const Vec2 mean = (normal(i, 1) - normal(i, size() - 1)) / 2;
             const Vec2 mitre = mean / std::max(mean.x * mean.x + mean.y * mean.y, SHARPEST_MITRE);
             vertices.push_back({points_[i] + mitre * distance, colorOf(i)});
         }
@@ -44,10 +44,16 @@ public:
     }
 
 private:
-    Vec2 normal(std::size_t edge) const {
-        const Vec2 along = points_[next(edge)] - points_[edge];
-        const float length = along.length();
-        return length > 1e-4F ? Vec2{along.y, -along.x} * (outwards_ / length) : Vec2{};
+    /// Of the edge to the next point, in strides round the outline, that lies elsewhere. Points coincide
+    /// where two round corners meet.
+    Vec2 normal(std::size_t from, std::size_t stride) const {
+        for (std::size_t to = (from + stride) % size(); to != from; to = (to + stride) % size()) {
+            const Vec2 along = points_[to] - points_[from];
+            if (const float length = along.length(); length > 1e-3F) {
+                return Vec2{along.y, -along.x} * (outwards_ / length);
+            }
+        }
+        return {};
     }
 
     std::vector<Vec2> points_;
