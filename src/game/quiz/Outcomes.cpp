@@ -1,6 +1,7 @@
 #include "game/quiz/Outcomes.h"
 
 #include "managers/quiz/ChallengesManager.h"
+#include "managers/server/GameServer.h"
 
 #include <fmt/format.h>
 
@@ -44,6 +45,10 @@ AlertParams soloClimbLost(const ChallengeScore& score) {
     return {.title = CLIMB_ENDED,
             .text = ownFeat(score) + " ma non hai vinto il montepremi.\nPeccato non vinci monete!",
             .scene = scenes::HUB};
+}
+
+AlertParams noQuestions() {
+    return {.title = "Errore", .text = UNAVAILABLE_MESSAGE, .scene = scenes::HUB};
 }
 
 AlertParams challenge(const ChallengeVerdict& verdict) {

@@ -13,6 +13,8 @@ namespace outcomes {
 AlertParams soloMatchLost();
 AlertParams soloClimbWon(const ChallengeScore& score, int coins);
 AlertParams soloClimbLost(const ChallengeScore& score);
+/// The question store could not supply the match.
+AlertParams noQuestions();
 AlertParams challenge(const ChallengeVerdict& verdict);
 
 } // namespace outcomes

@@ -1,0 +1,20 @@
+#include "game/quiz/QuizLinks.h"
+
+#include "managers/Events.h"
+#include "managers/player/PersistentDataManager.h"
+
+namespace vorbela {
+
+bool QuizLinks::spend(int coins) const {
+    if (data.getCoins() < coins) {
+        return false;
+    }
+    data.decreaseCoins(coins);
+    return true;
+}
+
+void QuizLinks::toast(std::string text) const {
+    runtime.events().raise(ToastRequest{.text = std::move(text)});
+}
+
+} // namespace vorbela
