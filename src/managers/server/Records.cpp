@@ -196,9 +196,10 @@ std::optional<ChallengeOutcome> readOutcome(const Json& json, const std::string&
         }
         return std::nullopt;
     };
-    ChallengeOutcome outcome;
+    using Verdict = ChallengeOutcome::Result;
+    ChallengeOutcome outcome{.result =
+                                 oneOf<Verdict>(RESULT_NAMES)(json["result"]).value_or(Verdict::Unknown)};
     return Fields(json)
-        .need("result", outcome.result, oneOf<ChallengeOutcome::Result>(RESULT_NAMES))
         .need("sfida", outcome.sfida, readChallenge)
         .need("sfida", outcome.player, readOwnEntry)
         .give(outcome);

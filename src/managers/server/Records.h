@@ -85,7 +85,7 @@ struct ChallengeRecord {
 
 /// The answer to the end of a climb.
 struct ChallengeOutcome {
-    enum class Result { Wait, Tied, Won, Lost };
+    enum class Result { Wait, Tied, Won, Lost, Unknown };
 
     Result result = Result::Wait;
     ChallengeRecord sfida;

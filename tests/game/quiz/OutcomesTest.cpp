@@ -8,7 +8,7 @@ namespace vorbela {
 namespace {
 
 TEST(Outcomes, AChallengeIsToldFromThePlayersSide) {
-    using enum ChallengeVerdict::Outcome;
+    using enum ChallengeOutcome::Result;
     const ChallengeScore won{.montepremi = 37'000, .maxQuestion = 21, .secondsLeft = 37};
     const ChallengeScore lost{.maxQuestion = 7};
     const struct {
