@@ -19,6 +19,7 @@
 #include "managers/services/Usage.h"
 #include "screens/Context.h"
 #include "ui/Navigation.h"
+#include "ui/SocialSharing.h"
 #include "ui/text/TextEngine.h"
 
 namespace vorbela {
@@ -80,6 +81,7 @@ private:
                                      shinystat_, usage_, gameNetwork_, ads_, purchases_, notifications_,
                                      objectives_, questions_}};
     Navigation navigation_{scenes_, usage_, device_.system, settings_};
+    SocialSharing sharing_{runtime_, services_.sharing, device_.dialogs, session_, usage_};
     Context context_;
     Scope scope_{runtime_};
 };

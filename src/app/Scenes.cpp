@@ -2,6 +2,7 @@
 
 #include "managers/SceneIds.h"
 #include "platform/scenes/SceneManager.h"
+#include "screens/AlertScene.h"
 #include "screens/Context.h"
 
 namespace vorbela {
@@ -14,6 +15,8 @@ void define(Context& context, SceneId<Params> id) {
 
 } // namespace
 
-void defineScenes([[maybe_unused]] Context& context) {}
+void defineScenes(Context& context) {
+    define<AlertScene>(context, scenes::ALERT);
+}
 
 } // namespace vorbela

@@ -21,8 +21,8 @@ struct Session {
     std::optional<ConfigRecord> configData;
     bool showOnAir = false;
 
-    /// What the back key does on the current screen. With none, or once its owner has ended, it offers to
-    /// quit.
+    /// What the back key does on the current screen. With none it offers to quit; once its owner has ended,
+    /// it does nothing.
     Callback<> backFunction;
     /// Set while a store is open: a resume then brings neither an advert nor a new configuration.
     bool disableAdsOnResume = false;

@@ -14,6 +14,7 @@ class GameNetworkManager;
 class InAppPurchaseManager;
 class LanguageManager;
 class Navigation;
+class SocialSharing;
 class NotificationManager;
 class ObjectivesManager;
 class PersistentDataManager;
@@ -42,6 +43,7 @@ struct Context {
     TextEngine& text;
     LanguageManager& language;
     Navigation& navigation;
+    SocialSharing& sharing;
 
     ApplicationManager& application;
     PersistentDataManager& data;
