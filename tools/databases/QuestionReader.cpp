@@ -63,8 +63,10 @@ std::string wording(std::string_view text) {
 }
 
 /// A word that would have to be cut in two does not fit.
-bool fits(std::string_view text, const Room& room, const Typeface& face) {
-    const auto measure = [&](std::string_view line) { return face.width(line, room.fontSize); };
+bool fits(std::string_view text, const Room& room, host::Typeface& face) {
+    const auto measure = [&](std::string_view line) {
+        return face.widthOf(std::string(line)) * room.fontSize;
+    };
     const auto fitsOneLine = [&](std::string_view line) { return measure(line) <= room.width; };
     return fitsOneLine(text) || (std::ranges::all_of(pieces(text, ' '), fitsOneLine) &&
                                  breakLines(text, room.width, measure).size() <= room.lines);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "databases/Typeface.h"
+#include "host/graphics/Typeface.h"
 #include "managers/quiz/Question.h"
 
 #include <filesystem>
@@ -21,7 +21,7 @@ struct QuestionBank {
 /// Reads the question texts, in the format of resources/questions/README.md, and finds their faults.
 class QuestionReader {
 public:
-    QuestionReader(Typeface regular, Typeface bold) : regular_(std::move(regular)), bold_(std::move(bold)) {}
+    QuestionReader(host::Typeface& regular, host::Typeface& bold) : regular_(regular), bold_(bold) {}
 
     /// Every file of the folder's "scalata" and "domande".
     void readFolder(const std::filesystem::path& folder);
@@ -49,8 +49,8 @@ private:
     void checkTexts(const Question& question, std::size_t maxCharacters);
     void refuse(std::string_view reason);
 
-    Typeface regular_;
-    Typeface bold_;
+    host::Typeface& regular_;
+    host::Typeface& bold_;
     QuestionBank bank_;
     std::vector<std::string> faults_;
     /// The line that is being read.

@@ -48,10 +48,10 @@ int make(const path& output, const std::function<bool(Database&)>& fill) {
 }
 
 int makeQuestions(const path& output, const path& folder, const path& font, const path& boldFont) {
-    const auto regular = Typeface::open(font);
-    const auto bold = Typeface::open(boldFont);
+    const auto regular = host::Typeface::open(font);
+    const auto bold = host::Typeface::open(boldFont);
     if (!regular || !bold) {
-        return fail((regular ? bold : regular).failure().message);
+        return fail("cannot open " + (regular ? boldFont : font).string());
     }
     QuestionReader reader(*regular, *bold);
     reader.readFolder(folder);

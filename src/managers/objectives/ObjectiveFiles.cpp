@@ -133,8 +133,8 @@ void ObjectiveFiles::loadCounters(int dayNumber, Counters& counters) const {
     }
 }
 
-void ObjectiveFiles::saveCurrentObjective(const std::optional<ObjectiveEntry>& current) const {
-    write(CURRENT_FILE, current ? toJson(*current) : Json::Object{});
+bool ObjectiveFiles::saveCurrentObjective(const std::optional<ObjectiveEntry>& current) const {
+    return write(CURRENT_FILE, current ? toJson(*current) : Json::Object{});
 }
 
 void ObjectiveFiles::saveCounters(int dayNumber, const Counters& counters) const {
@@ -176,10 +176,12 @@ Json ObjectiveFiles::read(const std::string& name) const {
     return Json::parse(sandbox_.read({name, Folder::Documents}).value_or("")).value_or(Json());
 }
 
-void ObjectiveFiles::write(const std::string& name, const Json& content) const {
-    if (!sandbox_.write({name, Folder::Documents}, content.dump())) {
+bool ObjectiveFiles::write(const std::string& name, const Json& content) const {
+    const bool written = sandbox_.write({name, Folder::Documents}, content.dump());
+    if (!written) {
         log_.warn("cannot write " + name);
     }
+    return written;
 }
 
 } // namespace vorbela

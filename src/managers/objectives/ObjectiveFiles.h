@@ -42,7 +42,8 @@ public:
     /// These two leave their argument as it is when the file is missing.
     void loadCurrentObjective(std::optional<ObjectiveEntry>& current) const;
     void loadCounters(int dayNumber, Counters& counters) const;
-    void saveCurrentObjective(const std::optional<ObjectiveEntry>& current) const;
+    /// False when it could not be stored.
+    bool saveCurrentObjective(const std::optional<ObjectiveEntry>& current) const;
     void saveCounters(int dayNumber, const Counters& counters) const;
 
     /// Takes the place of the running objective, so that one write both ends it and records what it earned.
@@ -56,7 +57,7 @@ public:
 private:
     /// Null when the file is missing.
     Json read(const std::string& name) const;
-    void write(const std::string& name, const Json& content) const;
+    bool write(const std::string& name, const Json& content) const;
 
     const Sandbox& sandbox_;
     const Log& log_;

@@ -164,8 +164,7 @@ void ObjectivesManager::assignObjectiveOfTheDay(std::string date) {
         currentObjective_->day = std::move(date);
     }
     // The day is marked last: after a kill in between, its objective is simply assigned again.
-    files_.saveCurrentObjective(currentObjective_);
-    if (currentObjective_) {
+    if (files_.saveCurrentObjective(currentObjective_) && currentObjective_) {
         playedObjectives_.push_back(*dayNumber_);
         files_.savePlayedObjectives(playedObjectives_);
     }

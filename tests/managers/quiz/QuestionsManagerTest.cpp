@@ -1,0 +1,153 @@
+#include "managers/quiz/QuestionsManager.h"
+
+#include "managers/services/ServicesFixture.h"
+
+#include <set>
+
+namespace vorbela {
+namespace {
+
+using testing::Contains;
+using testing::ElementsAre;
+using testing::IsEmpty;
+using testing::SizeIs;
+
+const FileRef SHIPPED{"domande/questions.db.txt"};
+const FileRef INSTALLED{"questions.db", Folder::Documents};
+const FileRef VERSION{"dbVersion.json", Folder::Documents};
+
+std::vector<QuestionId> idsOf(const Questions& questions) {
+    std::vector<QuestionId> ids;
+    std::ranges::transform(questions, std::back_inserter(ids), &Question::id);
+    return ids;
+}
+
+struct QuestionsManagerTest : ServicesFixture {
+    /// The shipped database, changed by these statements.
+    void prepare(const FileRef& file, std::string_view sql) {
+        ASSERT_TRUE(sandbox.write(file, *sandbox.read(SHIPPED)));
+        ASSERT_TRUE(Database::open(*sandbox.pathOf(file), Database::Mode::ReadWrite)->run(sql)) << sql;
+    }
+
+    void install(std::string_view sql) {
+        prepare(INSTALLED, sql);
+        ASSERT_TRUE(sandbox.write(VERSION, R"({"dbVersion": 3})"));
+    }
+
+    QuestionsManager questions{runtime, device, sceneManager, usage};
+};
+
+TEST_F(QuestionsManagerTest, AClimbHas21DistinctQuestionsWithTheRightAnswerOnEitherSide) {
+    const Questions climb = questions.fetchScalataQuestions();
+    EXPECT_EQ(questions.dbVersion(), 2);
+    EXPECT_EQ(sandbox.read(VERSION), R"({"dbVersion":2})");
+
+    const auto db = Database::open(*sandbox.pathOf(INSTALLED), Database::Mode::ReadOnly);
+    std::set<int> sides;
+    for (const Question& question : climb) {
+        EXPECT_EQ(db->value("SELECT rispostaGiusta FROM scalata WHERE id = ?", {question.id}).text(),
+                  question.risposte.at(static_cast<std::size_t>(question.indiceGiusta - 1)));
+        sides.insert(question.indiceGiusta);
+    }
+    EXPECT_THAT(sides, ElementsAre(1, 2));
+    EXPECT_THAT(climb, SizeIs(21));
+    EXPECT_EQ(db->value("SELECT count(*) FROM scalata WHERE lasttimeused = ?", {clock.now()}).integer(), 21);
+}
+
+TEST_F(QuestionsManagerTest, NoQuestionComesBackWhileThePoolHasOlderOnes) {
+    const auto named = idsOf(questions.retrieveScalataQuestionsByIDs({1007, 1003, 999, 1005, 1003}));
+    EXPECT_THAT(named, ElementsAre(1003, 1005, 1007));
+
+    std::set<QuestionId> seen(named.begin(), named.end());
+    for (int round = 0; round < 4; ++round) {
+        for (const Questions& drawn :
+             {questions.fetchScalataQuestions(), questions.fetchScalataSingleQuestion()}) {
+            const auto ids = idsOf(drawn);
+            seen.insert(ids.begin(), ids.end());
+        }
+    }
+    EXPECT_THAT(seen, SizeIs(3 + 4 * 22));
+}
+
+TEST_F(QuestionsManagerTest, ASetHoldsSinglesThenWholeGroupsAndNothingThatCannotBeAsked) {
+    install(R"(
+        DELETE FROM domande;
+        INSERT INTO domande (id, parentId, groupSize, numRisposte, rispostaEsatta, tema) VALUES
+            (1, 1, 3, 2, 1, 'A'), (2, 1, NULL, 2, 1, 'A'), (3, 1, NULL, 2, 1, 'A'),
+            (9, 9, 1, 3, 3, 'B'),
+            (10, 10, 1, 2, 2, 'La Pariglia'),
+            (20, 20, 1, 2, 3, 'C'), (21, 21, 1, 5, 1, 'C'), (22, 22, 1, 2, 0, 'C'), (23, 23, 1, 3, 1, NULL),
+            (30, 30, 2, 2, 1, 'D'), (31, 30, NULL, 1, 1, 'D');
+        UPDATE domande SET risposta1 = 'a', risposta2 = 'b', risposta3 = 'c', risposta4 = 'd')");
+    for (int round = 0; round < 20; ++round) {
+        EXPECT_THAT(idsOf(questions.fetchSpiedinoQuestions()), ElementsAre(9, 1, 2, 3));
+        EXPECT_THAT(idsOf(questions.fetchSingleSpiedinoQuestion()), ElementsAre(9));
+        EXPECT_THAT(idsOf(questions.fetchSingleQuestion()), ElementsAre(10));
+    }
+    const Question single = questions.fetchSingleSpiedinoQuestion().at(0);
+    EXPECT_THAT(single.risposte, ElementsAre("a", "b", "c"));
+    EXPECT_EQ(single.indiceGiusta, 3);
+    EXPECT_EQ(single.tema, "B");
+}
+
+TEST_F(QuestionsManagerTest, AnInstalledDatabaseStaysUnlessItIsOldUnnumberedOrDamaged) {
+    const std::function<bool()> spoilers[] = {
+        [&] { return sandbox.remove(VERSION); },
+        [&] { return sandbox.write(VERSION, R"({"dbVersion": 1})"); },
+        [&] { return sandbox.write(VERSION, "{"); }, [&] { return sandbox.remove(INSTALLED); },
+        [&] { return sandbox.write(INSTALLED, sandbox.read(INSTALLED)->substr(0, 50'000)); }};
+    for (const auto& spoil : spoilers) {
+        install("DELETE FROM scalata WHERE id = 1001");
+        questions.init(0, "");
+        EXPECT_EQ(questions.dbVersion(), 3);
+        EXPECT_THAT(questions.retrieveScalataQuestionsByIDs({1001}), IsEmpty());
+
+        ASSERT_TRUE(spoil());
+        questions.init(0, "");
+        EXPECT_EQ(questions.dbVersion(), 2);
+        EXPECT_THAT(questions.retrieveScalataQuestionsByIDs({1001}), SizeIs(1));
+    }
+}
+
+TEST_F(QuestionsManagerTest, OneUpdateIsOfferedAtATimeAndNoneDuringAMatch) {
+    questions.init(2, "http://db");
+    enter(scenes::SOLO_GAME);
+    questions.init(3, "http://db");
+    EXPECT_FALSE(dialogs.top());
+
+    enter(scenes::HUB);
+    questions.init(3, "http://db");
+    questions.init(3, "http://db");
+    EXPECT_THAT(network.downloads, IsEmpty());
+    dialogs.press("Procedi");
+    questions.init(3, "http://db");
+    EXPECT_EQ(dialogs.top().value().title, "Download in corso");
+    ASSERT_THAT(network.downloads, SizeIs(1));
+
+    prepare(network.downloads[0].request.target, "");
+    network.downloads[0].onEvent({DownloadEvent::Phase::Ended});
+    EXPECT_FALSE(dialogs.top());
+    EXPECT_EQ(questions.dbVersion(), 3);
+    EXPECT_THAT(analytics.names, Contains("questionsDBupdated"));
+}
+
+TEST_F(QuestionsManagerTest, ADownloadThatCannotSupplyEveryDrawIsRefused) {
+    for (const char* flaw : {"DROP TABLE scalata", "ALTER TABLE domande DROP COLUMN risposta4",
+                             "DELETE FROM scalata WHERE id NOT IN (SELECT id FROM scalata LIMIT 20)",
+                             "DELETE FROM domande WHERE numRisposte = 2",
+                             "UPDATE domande SET tema = 'PARIGLIA' WHERE groupSize = 1",
+                             "UPDATE domande SET tema = 'PARIGLIA' WHERE id NOT IN "
+                             "(SELECT id FROM domande WHERE groupSize = 1 LIMIT 3)"}) {
+        questions.init(3, "http://db");
+        dialogs.press("Procedi");
+        const FakeNetwork::Download download = network.downloads.back();
+        prepare(download.request.target, flaw);
+        download.onEvent({DownloadEvent::Phase::Ended});
+        EXPECT_EQ(questions.dbVersion(), 2) << flaw;
+        EXPECT_FALSE(sandbox.exists(download.request.target));
+        dialogs.press("OK");
+    }
+}
+
+} // namespace
+} // namespace vorbela
