@@ -17,11 +17,25 @@ int wholeMilliseconds(Duration span) {
     return static_cast<int>(span / 1ms);
 }
 
+void ignoreComplaint(const char* /*file*/, int /*line*/, const char* /*function*/, int /*error*/,
+                     const char* /*format*/, ...) {}
+
+/// ALSA writes a paragraph to the terminal when the machine has no sound card.
+void hushAlsa(void* library) {
+    using SetHandler = int (*)(decltype(&ignoreComplaint));
+    if (void* const function = library ? SDL_LoadFunction(library, "snd_lib_error_set_handler") : nullptr) {
+        reinterpret_cast<SetHandler>(function)(ignoreComplaint);
+    }
+}
+
 } // namespace
 
 std::unique_ptr<Mixer> Mixer::open() {
+    const Handle<void, SDL_UnloadObject> alsa(SDL_LoadObject("libasound.so.2"));
+    hushAlsa(alsa.get());
     Subsystem subsystem(SDL_INIT_AUDIO);
-    if (!subsystem || Mix_OpenAudioDevice(SAMPLE_RATE, AUDIO_S16SYS, SPEAKERS, BUFFER_FRAMES, nullptr, 0) != 0) {
+    if (!subsystem ||
+        Mix_OpenAudioDevice(SAMPLE_RATE, AUDIO_S16SYS, SPEAKERS, BUFFER_FRAMES, nullptr, 0) != 0) {
         return nullptr;
     }
     Mix_AllocateChannels(Audio::CHANNEL_COUNT);
@@ -56,6 +70,9 @@ void Mixer::loop(const std::filesystem::path& file, int channel, Duration fadeIn
     post([this, file, channel, fadeIn] {
         Mix_Chunk* const chunk = decoded(file);
         Mix_HaltChannel(channel);
+        if (chunk == nullptr) {
+            return;
+        }
         // A fade that was cut short leaves its level behind.
         Mix_Volume(channel, MIX_MAX_VOLUME);
         Mix_RegisterEffect(channel, &Fader::apply, nullptr, &faders_[static_cast<std::size_t>(channel)]);
@@ -85,7 +102,8 @@ void Mixer::setVolume(int channel, float volume, Duration fade) {
         const std::scoped_lock lock(fader.mutex);
         fader.target = volume;
         if (glides) {
-            fader.stepPerSample = std::abs(volume - fader.volume) / (toSeconds(fade) * SAMPLE_RATE * SPEAKERS);
+            fader.stepPerSample =
+                std::abs(volume - fader.volume) / (toSeconds(fade) * SAMPLE_RATE * SPEAKERS);
         } else {
             fader.volume = volume;
         }

@@ -96,7 +96,8 @@ std::size_t PicturePainter::bytes() const {
     return total;
 }
 
-const Upload& PicturePainter::uploadOf(const std::shared_ptr<const Texture>& texture, std::string_view suffix) {
+const Upload& PicturePainter::uploadOf(const std::shared_ptr<const Texture>& texture,
+                                       std::string_view suffix) {
     const auto& file = static_cast<const PictureFile&>(*texture);
     const std::string_view variant = file.variantFor(suffix);
     const auto [entry, isNew] = originals_.try_emplace(texture);
@@ -120,7 +121,8 @@ Patch PicturePainter::reduced(const Patch& patch, int level) {
     };
     const SDL_Rect& area = patch.area;
     const Upload& copy = reductions_.get({patch.upload, area.x, area.y, area.w, area.h, level}, [&] {
-        return renderer_.shrink(reduced(patch, level - 2), side(area.w), side(area.h));
+        // Halving averages exactly, so only the last step is ever by less.
+        return renderer_.shrink(reduced(patch, (level - 1) / 2 * 2), side(area.w), side(area.h));
     });
     return copy.texture ? Patch{&copy, copy.whole()} : patch;
 }

@@ -1,0 +1,66 @@
+#include "host/HostFixture.h"
+#include "platform/data/Files.h"
+
+namespace vorbela::host {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+
+using HeadlessHostTest = HostFixture;
+
+TEST(DataFolder, KeepsTheDeviceIdAndServesOneHostAtATime) {
+    const TempFolder folder;
+    const auto idWith = [](const HostOptions& options) {
+        const auto host = HeadlessHost::open(options);
+        return host ? (*host)->device().system.info().id : host.failure().message;
+    };
+    const HostOptions options{.dataFolder = folder.path() / "new/data", .seed = 1};
+    const std::string id = idWith(options);
+    EXPECT_EQ(idWith({.dataFolder = options.dataFolder, .deviceId = "given"}), "given");
+    EXPECT_EQ(idWith(options), id);
+    EXPECT_NE(idWith({.dataFolder = folder.path() / "other", .seed = 1}), id);
+
+    const auto running = HeadlessHost::open(options);
+    EXPECT_THAT(idWith(options), HasSubstr("another running game"));
+    ASSERT_TRUE(writeFile(folder.path() / "file", ""));
+    EXPECT_THAT(idWith({.dataFolder = folder.path() / "file"}), HasSubstr("cannot use the data folder"));
+}
+
+TEST_F(HeadlessHostTest, WaitingMovesBothClocksAndBeingAwayOnlyTheWallClock) {
+    int ticks = 0;
+    scope.every(1s, [&ticks] { ++ticks; });
+    const Timestamp start = device.clock.now();
+    host->wait(3s);
+    host->moveClock(1h);
+    EXPECT_EQ(ticks, 3);
+    EXPECT_EQ(device.clock.now() - start, 3603);
+}
+
+TEST_F(HeadlessHostTest, AnnouncesOnlySystemEventsThatAreNews) {
+    using enum SystemEvent::Kind;
+    std::vector<SystemEvent::Kind> heard;
+    scope.listen<SystemEvent>([&heard](const SystemEvent& event) { heard.push_back(event.kind); });
+    for (const auto kind : {Start, Resume, Suspend, Suspend, Open, Resume, Exit, Exit, Suspend}) {
+        host->announce({kind});
+    }
+    EXPECT_THAT(heard, ElementsAre(Start, Suspend, Open, Resume, Exit));
+}
+
+TEST_F(HeadlessHostTest, RecordsSoundsAndOpensOnlyWebAddresses) {
+    EXPECT_FALSE(device.audio.loadSound("sounds/missing.mp3"));
+    device.audio.play(*device.audio.loadSound("sounds/button.mp3"));
+    device.audio.loop(*device.audio.loadStream("sounds/menu.mp3"), 1, 1s);
+    EXPECT_TRUE(device.audio.isPlaying(1));
+    EXPECT_THAT(host->takeSounds(), ElementsAre("sounds/button.mp3", "sounds/menu.mp3"));
+    EXPECT_THAT(host->takeSounds(), IsEmpty());
+
+    for (const char* url : {"file:///etc/passwd", "--help", "", "https://example.org/a"}) {
+        device.system.openUrl(url);
+    }
+    EXPECT_THAT(host->takeOpenedUrls(), ElementsAre("https://example.org/a"));
+}
+
+} // namespace
+} // namespace vorbela::host
