@@ -2,8 +2,13 @@
 
 #include "managers/SceneIds.h"
 #include "platform/scenes/SceneManager.h"
+#include "screens/AccountPopup.h"
 #include "screens/AlertScene.h"
+#include "screens/ChallengeHubScene.h"
 #include "screens/Context.h"
+#include "screens/HubScene.h"
+#include "screens/MenuScene.h"
+#include "screens/StatsPopup.h"
 
 namespace vorbela {
 namespace {
@@ -16,6 +21,11 @@ void define(Context& context, SceneId<Params> id) {
 } // namespace
 
 void defineScenes(Context& context) {
+    define<MenuScene>(context, scenes::MENU);
+    define<HubScene>(context, scenes::HUB);
+    define<ChallengeHubScene>(context, scenes::CHALLENGE_HUB);
+    define<AccountPopup>(context, scenes::ACCOUNT);
+    define<StatsPopup>(context, scenes::STATS);
     define<AlertScene>(context, scenes::ALERT);
 }
 

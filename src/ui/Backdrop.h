@@ -20,4 +20,8 @@ public:
 /// shape.
 void pin(Node& node, Vec2 anchor, Vec2 offset = {});
 
+/// A small sign of the "gui" sheet that stays in one corner of the window, given as an anchor.
+Button& addCornerButton(Node& parent, Kit kit, const std::string& frame, Vec2 corner,
+                        std::function<void()> action);
+
 } // namespace vorbela

@@ -9,6 +9,9 @@ namespace vorbela {
 struct ScrollListOptions {
     Vec2 size;
     float rowHeight = 40;
+    /// Above the first row and below the last.
+    float topPadding = 0;
+    float bottomPadding = 0;
     /// Fills a row that has come into view. The row is as wide as the list, with its origin in its middle,
     /// and is removed when it leaves the view.
     std::function<void(Node& row, std::size_t index)> onRowRender;

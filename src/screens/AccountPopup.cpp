@@ -1,0 +1,116 @@
+#include "screens/AccountPopup.h"
+
+#include "managers/GameManager.h"
+#include "managers/SceneIds.h"
+#include "managers/Session.h"
+#include "managers/services/FacebookManager.h"
+#include "managers/services/Usage.h"
+#include "platform/display/Shapes.h"
+#include "platform/scenes/SceneManager.h"
+#include "ui/Theme.h"
+
+namespace vorbela {
+namespace {
+
+constexpr float POPUP_TOP = 35;
+constexpr float MIDDLE_HEIGHT = 180;
+constexpr float PALVESSA_Y = Popup::CONTENT_Y + 80;
+constexpr float FACEBOOK_Y = Popup::CONTENT_Y + 155;
+
+// In a row, from its centre.
+constexpr Vec2 PLATE_SIZE{310, 62};
+constexpr float PLATE_RADIUS = 14;
+constexpr float TEXT_LEFT = -140;
+constexpr float TITLE_Y = 4;
+constexpr float TITLE_SCALE = 0.8F;
+constexpr float NAME_Y = 14;
+constexpr float LOGIN_X = -37;
+constexpr Vec2 REWARD_LEFT{88, 10};
+
+} // namespace
+
+void AccountPopup::build() {
+    const AccountPopupParams& words = params(scenes::ACCOUNT);
+    Popup& popup = addPopup(
+        POPUP_TOP,
+        {.title = words.title, .text = words.text, .height = MIDDLE_HEIGHT, .onClose = closeAction()});
+    renderAccount(popup.addAt<Group>({0, PALVESSA_Y}), palvessaAccount());
+    renderAccount(popup.addAt<Group>({0, FACEBOOK_Y}), facebookAccount());
+}
+
+void AccountPopup::entered() {
+    PopupScene::entered();
+    context_.usage.report("settings");
+}
+
+void AccountPopup::dismissed() {
+    if (const auto next = params(scenes::ACCOUNT).scene) {
+        context_.scenes.goTo(*next);
+    }
+}
+
+AccountPopup::Account AccountPopup::palvessaAccount() const {
+    const auto& user = context_.session.user;
+    return {.title = "Palvessa Account",
+            .name = user ? user->palvessaUser : std::nullopt,
+            .loginFrame = "btn_palvessa_login",
+            .reward = GameManager::MONEY_FOR_PALVESSA_LOGIN,
+            .login = [] {}};
+}
+
+AccountPopup::Account AccountPopup::facebookAccount() const {
+    const auto& user = context_.session.user;
+    return {.title = "Facebook Account",
+            .name = user && user->fbId && !user->name.empty() ? std::optional(user->name) : std::nullopt,
+            .loginFrame = "btn_facebook_login",
+            .reward = GameManager::MONEY_FOR_FACEBOOK_LOGIN,
+            .login = [this] { context_.facebook.login(true); }};
+}
+
+void AccountPopup::renderAccount(Node& row, const Account& account) {
+    if (account.name) {
+        addName(row, account);
+    } else {
+        addLogin(row, account);
+    }
+}
+
+void AccountPopup::addName(Node& row, const Account& account) const {
+    row.add<Rectangle>(PLATE_SIZE, theme::INK.withAlpha(0.5F), PLATE_RADIUS);
+    context_.text
+        .CreateText(row, {.fontName = "vro",
+                          .text = account.title,
+                          .x = TEXT_LEFT,
+                          .y = TITLE_Y,
+                          .originX = Align::Left,
+                          .charSpacing = 2,
+                          .charBaseLine = BaseLine::Top})
+        .setScale(TITLE_SCALE);
+    const TextStyle style{.font = SYSTEM_FONT_BOLD,
+                          .size = 16,
+                          .align = Align::Left,
+                          .width = -2 * TEXT_LEFT,
+                          .overflow = Overflow::Ellipsis,
+                          .embossed = true};
+    row.addAt<Text>({0, NAME_Y}, *account.name, style);
+}
+
+void AccountPopup::addLogin(Node& row, const Account& account) {
+    context_.sprites.newButton(row, {.sheet = "gui1",
+                                     .frame = account.loginFrame,
+                                     .overFrame = account.loginFrame + "_h",
+                                     .at = {LOGIN_X, 0},
+                                     .onRelease = [this, login = account.login] {
+                                         close();
+                                         login();
+                                     }});
+    context_.text.CreateText(row, {.fontName = "wnump",
+                                   .text = fmt::format("+{}c", account.reward),
+                                   .x = REWARD_LEFT.x,
+                                   .y = REWARD_LEFT.y,
+                                   .originX = Align::Left,
+                                   .charSpacing = 1,
+                                   .charBaseLine = BaseLine::Top});
+}
+
+} // namespace vorbela

@@ -1,0 +1,72 @@
+#include "screens/StatsPopup.h"
+
+#include "managers/Session.h"
+#include "managers/services/Usage.h"
+#include "utilities/utils.h"
+
+namespace vorbela {
+namespace {
+
+constexpr float POPUP_TOP = 15;
+constexpr float MIDDLE_HEIGHT = 220;
+constexpr float FIRST_ROW_Y = Popup::CONTENT_Y + 10;
+constexpr float ROW_PITCH = 33;
+
+// In a row, from its centre.
+constexpr float COLUMN_WIDTH = 140;
+constexpr float LABEL_Y = 13;
+constexpr float LABEL_SCALE = 0.7F;
+constexpr Vec2 FIGURE_LEFT{15, 15};
+constexpr float FIGURE_SCALE = 1.5F;
+
+} // namespace
+
+void StatsPopup::build() {
+    Popup& popup = addPopup(POPUP_TOP, {.title = "Statistiche Sfide",
+                                        .height = MIDDLE_HEIGHT,
+                                        .onClose = closeAction(),
+                                        .onConfirm = closeAction()});
+
+    const UserRecord user = context_.session.user.value_or(UserRecord());
+    const std::pair<const char*, std::int64_t> rows[] = {
+        {"Giocate", user.sfideGiocate},
+        {"Vittorie", user.sfideVinte},
+        {"Sconfitte", user.sfidePerse},
+        {"Pareggi", user.sfidePareggiate},
+        {"Scalate Finite", user.scalateCompletate},
+        {"Media Montepremi", std::llround(user.montepremiMedio)},
+    };
+    float y = FIRST_ROW_Y;
+    for (const auto& [label, figure] : rows) {
+        addRow(popup, y, label, figure);
+        y += ROW_PITCH;
+    }
+}
+
+void StatsPopup::entered() {
+    PopupScene::entered();
+    context_.usage.report("statspopup");
+}
+
+void StatsPopup::addRow(Node& popup, float y, const char* label, std::int64_t figure) const {
+    Node& row = popup.addAt<Group>({0, y});
+    FXText& left = context_.text.CreateText(row, {.fontName = "vro",
+                                                  .text = label,
+                                                  .y = LABEL_Y,
+                                                  .originX = Align::Right,
+                                                  .charSpacing = 2,
+                                                  .charBaseLine = BaseLine::Top});
+    left.setScale(LABEL_SCALE);
+
+    FXText& right = context_.text.CreateText(row, {.fontName = "wnump",
+                                                   .text = utils::comma_value(figure),
+                                                   .x = FIGURE_LEFT.x,
+                                                   .y = FIGURE_LEFT.y,
+                                                   .originX = Align::Left,
+                                                   .charSpacing = 1,
+                                                   .charBaseLine = BaseLine::Top});
+    right.setScale(FIGURE_SCALE);
+    right.shrinkToFit(COLUMN_WIDTH);
+}
+
+} // namespace vorbela
