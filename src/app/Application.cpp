@@ -43,6 +43,7 @@ Application::Application(Stage& stage, const Device& device, const Services& ser
                .text = text_,
                .language = language_,
                .navigation = navigation_,
+               .pages = pages_,
                .sharing = sharing_,
                .application = application_,
                .data = data_,

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "managers/ApplicationManager.h"
+#include "managers/HTMLPagesManager.h"
 #include "managers/LanguageManager.h"
 #include "managers/Session.h"
 #include "managers/objectives/ObjectivesManager.h"
@@ -80,7 +81,8 @@ private:
     ApplicationManager application_{{runtime_, device_, session_, scenes_, server_, data_, time_, sound_,
                                      shinystat_, usage_, gameNetwork_, ads_, purchases_, notifications_,
                                      objectives_, questions_}};
-    Navigation navigation_{scenes_, usage_, device_.system, settings_};
+    HTMLPagesManager pages_{{stage_, device_, settings_, session_, application_}};
+    Navigation navigation_{scenes_, usage_, pages_, settings_};
     SocialSharing sharing_{runtime_, services_.sharing, device_.dialogs, session_, usage_};
     Context context_;
     Scope scope_{runtime_};

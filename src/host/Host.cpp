@@ -6,6 +6,7 @@
 #include "host/network/CurlNetwork.h"
 #include "host/system/DataFolder.h"
 #include "host/system/DesktopSystem.h"
+#include "host/web/DesktopWebView.h"
 
 #include <iostream>
 
@@ -31,7 +32,8 @@ Host::Host(const HostOptions& options, DataFolder folder, std::shared_ptr<const 
       audio_(std::make_unique<DesktopAudio>(sandbox_)),
       network_(std::make_unique<CurlNetwork>(sandbox_)),
       dialogs_(std::make_unique<SheetDialogs>(stage_)),
-      device_{*system_, *clock_, sandbox_, *audio_, *network_, *dialogs_} {}
+      webView_(std::make_unique<DesktopWebView>(stage_)),
+      device_{*system_, *clock_, sandbox_, *audio_, *network_, *dialogs_, *webView_} {}
 
 Host::~Host() = default;
 

@@ -12,6 +12,7 @@ class DataFolder;
 class DesktopAudio;
 class DesktopGraphics;
 class DesktopSystem;
+class DesktopWebView;
 class SheetDialogs;
 
 /// The desktop as an application sees it: a runtime, a stage and a device. `WindowedHost` drives them from a
@@ -65,6 +66,7 @@ private:
     std::unique_ptr<DesktopAudio> audio_;
     std::unique_ptr<CurlNetwork> network_;
     std::unique_ptr<SheetDialogs> dialogs_;
+    std::unique_ptr<DesktopWebView> webView_;
     Device device_;
     bool suspended_ = false;
     bool exited_ = false;

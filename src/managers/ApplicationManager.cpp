@@ -91,6 +91,10 @@ void ApplicationManager::listen() {
 }
 
 void ApplicationManager::onBackPressed() {
+    if (links_.session.closeCoveringPage) {
+        links_.session.closeCoveringPage();
+        return;
+    }
     // An abandoned handler means that a screen is on its way out and the next has not taken over yet.
     if (links_.session.backFunction || links_.session.backFunction.abandoned()) {
         links_.session.backFunction();

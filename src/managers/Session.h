@@ -24,6 +24,8 @@ struct Session {
     /// What the back key does on the current screen. With none it offers to quit; once its owner has ended,
     /// it does nothing.
     Callback<> backFunction;
+    /// While an in-app page hides the screen, the back key does this instead.
+    Callback<> closeCoveringPage;
     /// Set while a store is open: a resume then brings neither an advert nor a new configuration.
     bool disableAdsOnResume = false;
 

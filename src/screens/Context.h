@@ -11,6 +11,7 @@ class ApplicationManager;
 class ChallengesManager;
 class FacebookManager;
 class GameNetworkManager;
+class HTMLPagesManager;
 class InAppPurchaseManager;
 class LanguageManager;
 class Navigation;
@@ -43,6 +44,7 @@ struct Context {
     TextEngine& text;
     LanguageManager& language;
     Navigation& navigation;
+    HTMLPagesManager& pages;
     SocialSharing& sharing;
 
     ApplicationManager& application;

@@ -12,9 +12,12 @@ void Navigation::diamondAction() {
 
 void Navigation::moreAppsAction() {
     usage_.report("openLeNostreApp");
-    if (!settings_.pages.appsUrl.empty()) {
-        system_.openUrl(settings_.pages.appsUrl);
-    }
+    pages_.openBrowserPage(settings_.pages.appsUrl);
+}
+
+void Navigation::helpAction() {
+    usage_.report("openHelp");
+    pages_.openPage("html/help.html", "Come si gioca");
 }
 
 } // namespace vorbela

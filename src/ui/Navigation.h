@@ -1,9 +1,9 @@
 #pragma once
 
+#include "managers/HTMLPagesManager.h"
 #include "managers/SceneIds.h"
 #include "managers/Settings.h"
 #include "managers/services/Usage.h"
-#include "platform/device/System.h"
 #include "platform/scenes/SceneManager.h"
 
 namespace vorbela {
@@ -11,8 +11,8 @@ namespace vorbela {
 /// Where the buttons that many screens share lead.
 class Navigation {
 public:
-    Navigation(SceneManager& scenes, Usage& usage, System& system, const Settings& settings)
-        : scenes_(scenes), usage_(usage), system_(system), settings_(settings) {}
+    Navigation(SceneManager& scenes, Usage& usage, HTMLPagesManager& pages, const Settings& settings)
+        : scenes_(scenes), usage_(usage), pages_(pages), settings_(settings) {}
 
     void creditsAction() { scenes_.showOverlay(scenes::CREDITS); }
     void coinsAction() { scenes_.showOverlay(scenes::COIN_STORE); }
@@ -21,11 +21,12 @@ public:
     void userAction() { scenes_.showOverlay(scenes::ACCOUNT, {.title = "Account Utente"}); }
     void diamondAction();
     void moreAppsAction();
+    void helpAction();
 
 private:
     SceneManager& scenes_;
     Usage& usage_;
-    System& system_;
+    HTMLPagesManager& pages_;
     const Settings& settings_;
 };
 

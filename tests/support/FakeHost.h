@@ -34,7 +34,8 @@ struct FakeHost {
     FakeAudio audio;
     FakeNetwork network;
     FakeDialogs dialogs;
-    Device device{system, clock, sandbox, audio, network, dialogs};
+    FakeWebView webView;
+    Device device{system, clock, sandbox, audio, network, dialogs, webView};
     Runtime runtime{graphics, log, 1};
     Stage stage{runtime};
 

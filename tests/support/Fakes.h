@@ -114,4 +114,17 @@ private:
     std::vector<std::pair<Alert, Callback<int>>> stack_;
 };
 
+class FakeWebView final : public WebView {
+public:
+    void open(const std::string& address, const Rect&, Callback<PageRequest&>) override {
+        address_ = address;
+    }
+    void setFrame(const Rect&) override {}
+    void close() override { address_.reset(); }
+    std::optional<std::string> address() const override { return address_; }
+
+private:
+    std::optional<std::string> address_;
+};
+
 } // namespace vorbela

@@ -63,7 +63,7 @@ Json Drive::look() const {
     Json look = Json::Object{{"scene", nameOrNull(scenes.currentName())},
                              {"overlay", nameOrNull(scenes.overlayName())},
                              {"dialog", describe(host_->topDialog())},
-                             {"page", Json()},
+                             {"page", nameOrNull(host_->device().webView.address().value_or(""))},
                              {"texts", describe(visible, Caption::Kind::Text, "text")},
                              {"images", describe(visible, Caption::Kind::Image, "name")}};
     if (subject_.describe) {

@@ -6,6 +6,7 @@
 #include "platform/device/Dialogs.h"
 #include "platform/device/Network.h"
 #include "platform/device/System.h"
+#include "platform/device/WebView.h"
 
 namespace vorbela {
 
@@ -17,6 +18,7 @@ struct Device {
     Audio& audio;
     Network& network;
     Dialogs& dialogs;
+    WebView& webView;
 };
 
 } // namespace vorbela
