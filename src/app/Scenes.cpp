@@ -9,6 +9,8 @@
 #include "screens/HubScene.h"
 #include "screens/MenuScene.h"
 #include "screens/StatsPopup.h"
+#include "screens/ScalataGameScene.h"
+#include "screens/SoloGameScene.h"
 
 namespace vorbela {
 namespace {
@@ -26,6 +28,8 @@ void defineScenes(Context& context) {
     define<ChallengeHubScene>(context, scenes::CHALLENGE_HUB);
     define<AccountPopup>(context, scenes::ACCOUNT);
     define<StatsPopup>(context, scenes::STATS);
+    define<SoloGameScene>(context, scenes::SOLO_GAME);
+    define<ScalataGameScene>(context, scenes::SCALATA_GAME);
     define<AlertScene>(context, scenes::ALERT);
 }
 

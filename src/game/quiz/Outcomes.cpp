@@ -65,9 +65,10 @@ AlertParams challenge(const ChallengeVerdict& verdict) {
                        ".\nOra aspetta che l'avversario raccolga la tua sfida e completi la sua prova.");
     case Tied: return message("Pareggio!", " pareggiando con " + opponent);
     case Won: return message("Vittoria!", " vincendo contro " + opponent);
-    case Lost: break;
+    case Lost: return message("Sconfitta!", " perdendo contro " + opponent);
+    case Unknown: break;
     }
-    return message("Sconfitta!", " perdendo contro " + opponent);
+    return message("", opponentFeat(verdict.opponent));
 }
 
 } // namespace vorbela::outcomes

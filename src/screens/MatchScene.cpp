@@ -1,0 +1,76 @@
+#include "screens/MatchScene.h"
+
+#include "managers/Session.h"
+#include "managers/services/AdsManager.h"
+#include "ui/Backdrop.h"
+#include "ui/Navigation.h"
+
+namespace vorbela {
+namespace {
+
+constexpr Vec2 CORNER_INSET{22, 19};
+constexpr Duration LEAVE_DELAY = 300ms;
+
+} // namespace
+
+MatchScene::MatchScene(Context& context, SceneId<> home, std::string leaveQuestion)
+    : Scene(context.runtime), context_(context), home_(home), leaveQuestion_(std::move(leaveQuestion)) {}
+
+void MatchScene::created() {
+    view().add<Backdrop>(context_.kit());
+    const auto addButton = [this](const char* frame, std::function<void()> action) -> Node& {
+        return context_.sprites.newButton(
+            view(), {.frame = frame, .overFrame = frame, .onRelease = std::move(action)});
+    };
+    pin(addButton("btn_back", [this] { onBackPressed(); }), anchors::TOP_LEFT, CORNER_INSET);
+    pin(addButton("btn_settings", [this] { context_.navigation.settingsAction(); }), anchors::TOP_RIGHT,
+        CORNER_INSET * Vec2{-1, 1});
+}
+
+void MatchScene::entered() {
+    leaving_ = false;
+    takeBackKey();
+}
+
+void MatchScene::willExit() {
+    leaving_ = true;
+    discardMatch();
+    context_.ads.showInterstitial();
+}
+
+void MatchScene::overlayClosed(std::string_view /*name*/) {
+    takeBackKey();
+}
+
+QuizLinks MatchScene::quizLinks() const {
+    return {.runtime = context_.runtime,
+            .kit = context_.kit(),
+            .dialogs = context_.device.dialogs,
+            .scenes = context_.scenes,
+            .sound = context_.sound,
+            .data = context_.data,
+            .questions = context_.questions,
+            .objectives = context_.objectives,
+            .gameNetwork = context_.gameNetwork,
+            .usage = context_.usage};
+}
+
+// The view owns the key, so that during the fade to the next screen it does not offer to quit the game.
+void MatchScene::takeBackKey() {
+    context_.session.backFunction = view().bind([this] { onBackPressed(); });
+}
+
+void MatchScene::onBackPressed() {
+    if (std::exchange(leaving_, true)) {
+        return;
+    }
+    context_.device.dialogs.show({"Uscita", leaveQuestion_, {"Ok", "Annulla"}},
+                                 visit_.bind([this](int button) {
+                                     leaving_ = button == 0;
+                                     if (leaving_) {
+                                         visit_.after(LEAVE_DELAY, [this] { leave(); });
+                                     }
+                                 }));
+}
+
+} // namespace vorbela
