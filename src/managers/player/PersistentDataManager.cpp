@@ -45,17 +45,9 @@ std::optional<Failure> PersistentDataManager::init() {
     database_ = std::move(*opened);
 
     // One transaction: a start that dies leaves nothing half made, and a start costs a single sync.
-    std::string error = "it cannot be written";
-    const bool ready = database_.transaction([&] {
-        const bool prepared = prepare();
-        if (!prepared) {
-            error = database_.lastError();
-        }
-        return prepared;
-    });
-    if (!ready) {
+    if (!database_.transaction([this] { return prepare(); })) {
         database_.close();
-        return Failure{fmt::format("cannot use {}: {}", path.string(), error)};
+        return Failure{fmt::format("cannot use {}: {}", path.string(), database_.lastError())};
     }
     scope_.listen<SystemEvent>([this](const SystemEvent& event) {
         if (event.kind == SystemEvent::Kind::Exit) {

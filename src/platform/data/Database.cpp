@@ -77,7 +77,9 @@ Result<Database> Database::open(const std::filesystem::path& path, Mode mode) {
     database.handle_.reset(handle);
     sqlite3_busy_timeout(handle, BUSY_TIMEOUT_MS);
     // Opening alone reads nothing, so it would accept any file.
-    if (status != SQLITE_OK || !database.run("SELECT count(*) FROM sqlite_master")) {
+    const bool usable =
+        status == SQLITE_OK ? database.run("SELECT count(*) FROM sqlite_master") : database.fail();
+    if (!usable) {
         return Failure{fmt::format("cannot open {}: {}", path.string(), database.lastError())};
     }
     return database;
@@ -94,18 +96,18 @@ bool Database::forEach(std::string_view sql, const Parameters& parameters,
         const char* rest = nullptr;
         if (sqlite3_prepare_v2(handle_.get(), sql.data(), static_cast<int>(sql.size()), &prepared, &rest) !=
             SQLITE_OK) {
-            return false;
+            return fail();
         }
         const Statement statement(prepared, sqlite3_finalize);
         if (!statement) {
             break;
         }
         if (!execute(prepared, parameters, visit)) {
-            return false;
+            return fail();
         }
         sql.remove_prefix(static_cast<std::size_t>(rest - sql.data()));
     }
-    return isOpen();
+    return isOpen() || fail();
 }
 
 std::vector<Database::Row> Database::rows(std::string_view sql, const Parameters& parameters) const {
@@ -139,8 +141,9 @@ int Database::changes() const {
     return isOpen() ? sqlite3_changes(handle_.get()) : 0;
 }
 
-std::string Database::lastError() const {
-    return isOpen() ? sqlite3_errmsg(handle_.get()) : "the database is closed";
+bool Database::fail() const {
+    lastError_ = isOpen() ? sqlite3_errmsg(handle_.get()) : "the database is closed";
+    return false;
 }
 
 } // namespace vorbela

@@ -48,14 +48,19 @@ public:
     std::int64_t lastInsertId() const;
     /// The number of rows that the last statement changed.
     int changes() const;
-    std::string lastError() const;
+    /// Why a statement last failed, whatever has succeeded since.
+    const std::string& lastError() const { return lastError_; }
 
 private:
     struct Closer {
         void operator()(sqlite3* handle) const;
     };
 
+    /// Notes the reason, and returns false.
+    bool fail() const;
+
     std::unique_ptr<sqlite3, Closer> handle_;
+    mutable std::string lastError_;
 };
 
 } // namespace vorbela

@@ -1,0 +1,89 @@
+#include "launch/CommandLine.h"
+
+#include "platform/data/Files.h"
+#include "support/TempFolder.h"
+
+#include <gmock/gmock.h>
+
+#include <regex>
+
+namespace vorbela {
+namespace {
+
+struct Launch : testing::Test {
+    /// The settings file is always named, so that the user's own is never read.
+    std::optional<int> parse(std::vector<const char*> arguments, std::string_view settings = "") {
+        EXPECT_TRUE(writeFile(file, settings));
+        arguments.insert(arguments.begin(), {"vorbela", "--settings", file.c_str()});
+        testing::internal::CaptureStderr();
+        const auto status =
+            commandLine.emplace("vorbela", "").parse(static_cast<int>(arguments.size()), arguments.data());
+        complaint = testing::internal::GetCapturedStderr();
+        return status;
+    }
+
+    void expectOneLineNaming(const std::string& culprit) const {
+        EXPECT_THAT(complaint, testing::HasSubstr(culprit));
+        EXPECT_EQ(std::ranges::count(complaint, '\n'), 1) << complaint;
+    }
+
+    TempFolder folder;
+    std::filesystem::path file = folder.path() / "settings.toml";
+    std::optional<CommandLine> commandLine;
+    std::string complaint;
+};
+
+TEST_F(Launch, TakesItsOptionsAndSettings) {
+    ASSERT_EQ(
+        parse({"--data-dir", "here", "--device", "ipad", "--size", "1024x768", "--quit-after-frames", "3"},
+              "[server]\nurl = 'http://game.test/'\nsigning_key = 'k'\n[ads]\nplugin = 'demo'\n[device]\nid "
+              "= 'd'"),
+        std::nullopt);
+    const LaunchOptions& options = commandLine->options();
+    EXPECT_EQ(options.host.dataFolder, "here");
+    EXPECT_EQ(options.host.device, host::DeviceKind::IPad);
+    EXPECT_EQ(options.host.windowSize, (Vec2{1024, 768}));
+    EXPECT_EQ(options.host.quitAfterFrames, 3);
+    EXPECT_EQ(options.host.deviceId, "d");
+    EXPECT_EQ(options.ads, host::AdMode::Demo);
+    EXPECT_EQ(options.settings.server.url, "http://game.test");
+}
+
+TEST_F(Launch, NamesAWrongOption) {
+    for (const std::vector<const char*>& arguments :
+         std::vector<std::vector<const char*>>{{"--colour"},
+                                               {"--device", "toaster"},
+                                               {"--size", "960"},
+                                               {"--size", "0x640"},
+                                               {"--size", "9x9x9"},
+                                               {"--quit-after-frames", "-1"},
+                                               {"--data-dir"}}) {
+        EXPECT_EQ(parse(arguments), 2);
+        expectOneLineNaming(arguments.front());
+    }
+}
+
+TEST_F(Launch, NamesAWrongSettingButNeverItsValue) {
+    for (const auto& [settings, culprit] : {std::pair{"[server]\nsigning_key = s3cret", "line 2"},
+                                            {"[server]\nsigningkey = 's3cret'", "server.signingkey"},
+                                            {"[server]\nsigning_key = ['s3cret']", "server.signing_key"},
+                                            {"[server]\nurl = 'http://game.test'", "server.signing_key"},
+                                            {"[audience]\nurl = 'file:///s3cret'", "audience.url"},
+                                            {"[ads]\nplugin = 'loud'", "ads.plugin"},
+                                            {"[ads]\nsplash_placements = ['a']", "ads.splash_placements"}}) {
+        EXPECT_EQ(parse({}, settings), 2);
+        expectOneLineNaming(culprit);
+        EXPECT_THAT(complaint,
+                    testing::AllOf(testing::HasSubstr(file), testing::Not(testing::HasSubstr("s3cret"))));
+    }
+}
+
+TEST_F(Launch, AcceptsEverySettingOfTheExampleFile) {
+    const std::string example = readFile(EXAMPLE_SETTINGS).value();
+    EXPECT_EQ(parse({}, std::regex_replace(example, std::regex("\n# (\\w+ = )"), "\n$1")), std::nullopt)
+        << complaint;
+    EXPECT_NE(commandLine->options().settings.push.parseUrl, "");
+}
+
+} // namespace
+} // namespace vorbela

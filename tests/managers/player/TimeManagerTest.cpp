@@ -1,0 +1,75 @@
+#include "managers/player/TimeManager.h"
+
+#include "managers/Events.h"
+#include "managers/player/StoreFixture.h"
+
+namespace vorbela {
+namespace {
+
+struct Energy : StoreFixture {
+    Energy() {
+        scope.listen<EnergyAddedEvent>(
+            [this](const EnergyAddedEvent& step) { steps.push_back(step.energy); });
+    }
+
+    void launch(int energy, Duration away) {
+        data->setEnergy(energy);
+        clock.move(away);
+        time.emplace(runtime, clock, *data).init(false);
+    }
+
+    std::optional<TimeManager> time;
+    std::vector<int> steps;
+};
+
+TEST_F(Energy, CatchesUpInWholeStepsAtALaunch) {
+    struct Case {
+        int before;
+        Duration away;
+        int after;
+        int secondsToGo;
+    };
+    for (const auto& [before, away, after, secondsToGo] : {Case{200, 2h, 500, 1800},
+                                                           {300, 45min, 400, 1800},
+                                                           {300, 20min, 300, 600},
+                                                           {300, -1h, 300, 5400},
+                                                           {0, std::chrono::years(5000), 500, 1800}}) {
+        launch(before, away);
+        EXPECT_EQ(data->getEnergy(), after);
+        EXPECT_EQ(time->nextUpdateInSec(), secondsToGo);
+    }
+}
+
+TEST_F(Energy, StepsOnWhateverIsSpentAndAlsoWhenFull) {
+    launch(400, 20min);
+    wait(5min);
+    data->decreaseEnergy(100, 0);
+    wait(5min - 1s);
+    EXPECT_THAT(steps, testing::IsEmpty());
+    wait(1h + 1s);
+    EXPECT_THAT(steps, testing::ElementsAre(400, 500, 500));
+}
+
+TEST_F(Energy, ComesOnlyByCatchingUpInTheFirstRun) {
+    time.emplace(runtime, clock, *data).init(true);
+    data->decreaseEnergy(900, 0);
+    wait(40min);
+    EXPECT_EQ(data->getEnergy(), 0);
+    EXPECT_EQ(time->nextUpdateInSec(), 0);
+
+    time->refresh();
+    EXPECT_EQ(data->getEnergy(), 100);
+    EXPECT_EQ(time->nextUpdateInSec(), 1800);
+}
+
+TEST_F(Energy, AnnouncesNoStepThatCouldNotBeStoredAndGoesOn) {
+    launch(0, 0s);
+    sabotage("UPDATE ON QB_USER");
+    wait(31min);
+    repair();
+    wait(30min);
+    EXPECT_THAT(steps, testing::ElementsAre(100));
+}
+
+} // namespace
+} // namespace vorbela
