@@ -1,6 +1,7 @@
 #include "databases/QuestionTables.h"
 
 #include <algorithm>
+#include <optional>
 
 namespace vorbela::databases {
 namespace {
@@ -22,9 +23,9 @@ bool insertScalata(Database& db, const Question& question) {
 bool insertGroup(Database& db, const Questions& group) {
     for (std::size_t index = 0; index < group.size(); ++index) {
         const Question& question = group[index];
-        const SqlValue next = index + 1 < group.size() ? group[index + 1].id : SqlValue();
+        const auto next = index + 1 < group.size() ? std::optional(group[index + 1].id) : std::nullopt;
         // Only the head has a size, so that no member is taken for a single question.
-        const SqlValue size = index == 0 ? group.size() : SqlValue();
+        const auto size = index == 0 ? std::optional(group.size()) : std::nullopt;
         auto answers = question.risposte;
         answers.resize(Question::MAX_ANSWERS);
         if (!db.run("INSERT INTO domande VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, NULL)",
