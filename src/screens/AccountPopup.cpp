@@ -1,6 +1,7 @@
 #include "screens/AccountPopup.h"
 
 #include "managers/GameManager.h"
+#include "managers/HTMLPagesManager.h"
 #include "managers/SceneIds.h"
 #include "managers/Session.h"
 #include "managers/services/FacebookManager.h"
@@ -55,7 +56,7 @@ AccountPopup::Account AccountPopup::palvessaAccount() const {
             .name = user ? user->palvessaUser : std::nullopt,
             .loginFrame = "btn_palvessa_login",
             .reward = GameManager::MONEY_FOR_PALVESSA_LOGIN,
-            .login = [] {}};
+            .login = [this] { context_.pages.openPage("html/login_palvessa.html", "Palvessa Login"); }};
 }
 
 AccountPopup::Account AccountPopup::facebookAccount() const {

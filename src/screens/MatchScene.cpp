@@ -8,7 +8,6 @@
 namespace vorbela {
 namespace {
 
-constexpr Vec2 CORNER_INSET{22, 19};
 constexpr Duration LEAVE_DELAY = 300ms;
 
 } // namespace
@@ -18,13 +17,9 @@ MatchScene::MatchScene(Context& context, SceneId<> home, std::string leaveQuesti
 
 void MatchScene::created() {
     view().add<Backdrop>(context_.kit());
-    const auto addButton = [this](const char* frame, std::function<void()> action) -> Node& {
-        return context_.sprites.newButton(
-            view(), {.frame = frame, .overFrame = frame, .onRelease = std::move(action)});
-    };
-    pin(addButton("btn_back", [this] { onBackPressed(); }), anchors::TOP_LEFT, CORNER_INSET);
-    pin(addButton("btn_settings", [this] { context_.navigation.settingsAction(); }), anchors::TOP_RIGHT,
-        CORNER_INSET * Vec2{-1, 1});
+    addCornerButton(view(), context_.kit(), "btn_back", anchors::TOP_LEFT, [this] { onBackPressed(); });
+    addCornerButton(view(), context_.kit(), "btn_settings", anchors::TOP_RIGHT,
+                    [this] { context_.navigation.settingsAction(); });
 }
 
 void MatchScene::entered() {
