@@ -19,6 +19,15 @@ TestServer::TestServer()
             response.set_content_provider(1, "application/json", [](auto, auto, auto&) { return false; });
         }
     });
+    front_->Get("/published", [this](const httplib::Request&, httplib::Response& response) {
+        const std::scoped_lock lock(mutex_);
+        response.status = published_.status;
+        response.set_content_provider(
+            published_.body.size() + (published_.isError ? 1 : 0), "application/octet-stream",
+            [file = published_](auto, auto, httplib::DataSink& sink) {
+                return sink.write(file.body.data(), file.body.size()) && !file.isError;
+            });
+    });
     front_->Get(".*", [this](const httplib::Request& request, httplib::Response& response) {
         const auto file = httplib::Client(server_->baseUrl()).Get(request.path);
         response.status = file ? file->status : 502;
@@ -53,6 +62,12 @@ void TestServer::answerOnce(const std::string& endpoint, std::string body) {
 void TestServer::loseAnswerOnce(const std::string& endpoint) {
     const std::scoped_lock lock(mutex_);
     planned_[endpoint].emplace_back();
+}
+
+std::string TestServer::publish(HttpResponse file) {
+    const std::scoped_lock lock(mutex_);
+    published_ = std::move(file);
+    return settings_.url + "/published";
 }
 
 std::vector<std::string> TestServer::requests(const std::string& endpoint) {

@@ -33,6 +33,10 @@ public:
     /// The next request to that endpoint reaches the server, and its answer is lost.
     void loseAnswerOnce(const std::string& endpoint);
 
+    /// Puts up a file, in the place of the last one, and returns its address. With `isError`, the line drops
+    /// before the file is whole.
+    std::string publish(HttpResponse file);
+
     /// The bodies sent to that endpoint so far.
     std::vector<std::string> requests(const std::string& endpoint);
 
@@ -47,6 +51,7 @@ private:
 
     std::mutex mutex_;
     bool offline_ = false;
+    HttpResponse published_;
     std::map<std::string, std::deque<std::optional<std::string>>> planned_;
     std::map<std::string, std::vector<std::string>> requests_;
 
