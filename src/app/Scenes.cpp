@@ -11,6 +11,13 @@
 #include "screens/StatsPopup.h"
 #include "screens/ScalataGameScene.h"
 #include "screens/SoloGameScene.h"
+#include "screens/CoinStoreScene.h"
+#include "screens/CreditsScene.h"
+#include "screens/DailyObjectivePopup.h"
+#include "screens/EnergyStoreScene.h"
+#include "screens/ObjectivesStorePopup.h"
+#include "screens/SelectFriendScene.h"
+#include "screens/SettingsScene.h"
 
 namespace vorbela {
 namespace {
@@ -31,6 +38,13 @@ void defineScenes(Context& context) {
     define<SoloGameScene>(context, scenes::SOLO_GAME);
     define<ScalataGameScene>(context, scenes::SCALATA_GAME);
     define<AlertScene>(context, scenes::ALERT);
+    define<CoinStoreScene>(context, scenes::COIN_STORE);
+    define<CreditsScene>(context, scenes::CREDITS);
+    define<DailyObjectivePopup>(context, scenes::DAILY_OBJECTIVE);
+    define<EnergyStoreScene>(context, scenes::ENERGY_STORE);
+    define<ObjectivesStorePopup>(context, scenes::OBJECTIVES_STORE);
+    define<SelectFriendScene>(context, scenes::SELECT_FRIEND);
+    define<SettingsScene>(context, scenes::SETTINGS);
 }
 
 } // namespace vorbela

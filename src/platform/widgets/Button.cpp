@@ -21,7 +21,8 @@ Button::Button(Runtime& runtime, ButtonOptions options)
     : NineSlice(runtime, options.normal, options.size, options.border),
       onRelease(std::move(options.onRelease)),
       options_(std::move(options)),
-      label_(addAt<Text>(options_.labelOffset, options_.label, fitted(options_.labelStyle, size.x))) {
+      face_(addAt<Group>(options_.labelOffset)),
+      label_(face_.add<Text>(options_.label, fitted(options_.labelStyle, size.x))) {
     if (size == Vec2{}) {
         size = label_.size;
     }
@@ -55,7 +56,7 @@ bool Button::touched(const Touch& touch) {
 
 void Button::showPressed(bool pressed) {
     picture = pressed && options_.pressed ? options_.pressed : options_.normal;
-    label_.position = options_.labelOffset + Vec2{0, pressed ? options_.labelSink : 0};
+    face_.position = options_.labelOffset + Vec2{0, pressed ? options_.labelSink : 0};
     if (options_.pressedLabelColor) {
         label_.setColor(pressed ? *options_.pressedLabelColor : options_.labelStyle.color);
     }

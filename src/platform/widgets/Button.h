@@ -41,12 +41,15 @@ public:
     bool isEnabled() const { return enabled_; }
     void setLabel(std::string_view text) { label_.setText(text); }
     Text& label() const { return label_; }
+    /// Holds the label. What is added to it sinks with the label.
+    Node& face() const { return face_; }
 
 private:
     bool touched(const Touch& touch);
     void showPressed(bool pressed);
 
     ButtonOptions options_;
+    Node& face_;
     Text& label_;
     bool enabled_ = true;
     bool held_ = false;

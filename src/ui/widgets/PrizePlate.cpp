@@ -11,7 +11,7 @@ constexpr float RIGHT_MARGIN = 6;
 
 } // namespace
 
-PrizePlate::PrizePlate(Runtime& runtime, Kit kit, int coins, int diamonds,
+PrizePlate::PrizePlate(Runtime& runtime, Kit kit, std::optional<int> coins, int diamonds,
                        std::optional<std::string_view> frame)
     : Node(runtime),
       labelLeft_(frame ? 60 : 68),
@@ -25,8 +25,9 @@ PrizePlate::PrizePlate(Runtime& runtime, Kit kit, int coins, int diamonds,
     update(coins, diamonds);
 }
 
-void PrizePlate::update(int coins, int diamonds) {
-    label_.setText(diamonds > 0 ? fmt::format("{}c +{}d", coins, diamonds) : fmt::format("{}c", coins));
+void PrizePlate::update(std::optional<int> coins, int diamonds) {
+    const std::string amount = (coins ? std::to_string(*coins) : "") + "c";
+    label_.setText(diamonds > 0 ? fmt::format("{} +{}d", amount, diamonds) : amount);
     const Vec2 natural = base_.picture.size();
     size = base_.size = {std::max(natural.x, labelLeft_ + label_.maxLineWidth() + RIGHT_MARGIN), natural.y};
     label_.position.x = box().x + labelLeft_;

@@ -8,11 +8,11 @@ namespace vorbela {
 /// at its left edge.
 class PrizePlate : public Node {
 public:
-    /// Without a frame, the plate says "PREMIO".
-    PrizePlate(Runtime& runtime, Kit kit, int coins, int diamonds = 0,
+    /// Without a frame, the plate says "PREMIO". Without coins, it shows only their sign.
+    PrizePlate(Runtime& runtime, Kit kit, std::optional<int> coins, int diamonds = 0,
                std::optional<std::string_view> frame = {});
 
-    void update(int coins, int diamonds = 0);
+    void update(std::optional<int> coins, int diamonds = 0);
 
     Image& base() const { return base_; }
     FXText& label() const { return label_; }
