@@ -66,10 +66,12 @@ TEST_F(StartUp, TheBackKeyOffersToQuitUnlessTheScreenHasAHandler) {
     Scope screen(game().runtime);
     game().session.backFunction = screen.bind([&] { ++calls; });
     back();
+    screen.clear();
+    back();
     EXPECT_EQ(calls, 1);
     EXPECT_EQ(dialog().title, "");
 
-    screen.clear();
+    game().session.backFunction = {};
     back();
     EXPECT_EQ(dialog().title, "Uscita");
     press("Annulla");

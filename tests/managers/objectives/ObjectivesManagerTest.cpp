@@ -224,7 +224,9 @@ TEST_F(ObjectivesManagerTest, DamagedFilesCountAsMissing) {
 
 TEST_F(ObjectivesManagerTest, ADayWithoutARowHasNoObjective) {
     const Sandbox bare(temporary.path(), documents.path(), temporary.path());
-    manager.emplace(runtime, Device{system, clock, bare, audio, network, dialogs}, session, server, data)
+    manager
+        .emplace(runtime, Device{system, clock, bare, audio, network, dialogs, webView}, session, server,
+                 data)
         .init();
     configure(17);
     EXPECT_EQ(runningId(), 0);
