@@ -41,6 +41,7 @@ Application::Application(Stage& stage, const Device& device, const Services& ser
                .sound = sound_,
                .sprites = sprites_,
                .text = text_,
+               .particles = particles_,
                .language = language_,
                .navigation = navigation_,
                .pages = pages_,

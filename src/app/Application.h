@@ -18,6 +18,7 @@
 #include "managers/services/NotificationManager.h"
 #include "managers/services/ShinystatManager.h"
 #include "managers/services/Usage.h"
+#include "platform/particles/ParticleSystem.h"
 #include "screens/Context.h"
 #include "ui/Navigation.h"
 #include "ui/SocialSharing.h"
@@ -57,6 +58,7 @@ private:
     SoundManager sound_{runtime_, device_.audio, scenes_};
     SpritesManager sprites_{runtime_, device_.sandbox, sound_};
     TextEngine text_{runtime_, device_.sandbox, device_.audio};
+    ParticleSystem particles_{runtime_};
 
     ShinystatManager shinystat_{runtime_, device_, settings_.audience.url};
     Usage usage_{services_.analytics, shinystat_};

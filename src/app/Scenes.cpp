@@ -18,6 +18,9 @@
 #include "screens/ObjectivesStorePopup.h"
 #include "screens/SelectFriendScene.h"
 #include "screens/SettingsScene.h"
+#include "screens/board/LevelEndScene.h"
+#include "screens/board/LevelGameoverScene.h"
+#include "screens/board/LevelStartScene.h"
 
 namespace vorbela {
 namespace {
@@ -45,6 +48,10 @@ void defineScenes(Context& context) {
     define<ObjectivesStorePopup>(context, scenes::OBJECTIVES_STORE);
     define<SelectFriendScene>(context, scenes::SELECT_FRIEND);
     define<SettingsScene>(context, scenes::SETTINGS);
+
+    define<LevelStartScene>(context, scenes::LEVEL_START);
+    define<LevelEndScene>(context, scenes::LEVEL_END);
+    define<LevelGameoverScene>(context, scenes::LEVEL_GAMEOVER);
 }
 
 } // namespace vorbela

@@ -103,6 +103,10 @@ int CommandLine::fail(const Failure& failure) const {
     return complain(failure.message, EXIT_FAILURE);
 }
 
+int CommandLine::refuse(const Failure& failure) const {
+    return complain(failure.message, USAGE_STATUS);
+}
+
 int CommandLine::complain(std::string message, int status) const {
     std::ranges::replace(message, '\n', ' ');
     fmt::print(stderr, "{}: {}\n", parser_->get_name(), message);

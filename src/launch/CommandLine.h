@@ -33,6 +33,8 @@ public:
 
     /// Writes why the program cannot go on, and gives the exit status for that.
     int fail(const Failure& failure) const;
+    /// The same, for options that turn out to be wrong once they have been read.
+    int refuse(const Failure& failure) const;
 
 private:
     std::optional<Failure> complete();

@@ -31,6 +31,8 @@ struct Session {
 
     /// The level of the board game that is being played, from 1.
     int selectedLevel = 1;
+    /// Left for the level map by the older board game, once its last level has been played.
+    bool playAnimationOpeningMap = false;
 };
 
 } // namespace vorbela

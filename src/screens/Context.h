@@ -18,6 +18,7 @@ class Navigation;
 class SocialSharing;
 class NotificationManager;
 class ObjectivesManager;
+class ParticleSystem;
 class PersistentDataManager;
 class QuestionsManager;
 class Runtime;
@@ -42,6 +43,7 @@ struct Context {
     SoundManager& sound;
     SpritesManager& sprites;
     TextEngine& text;
+    ParticleSystem& particles;
     LanguageManager& language;
     Navigation& navigation;
     HTMLPagesManager& pages;

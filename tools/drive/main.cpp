@@ -1,3 +1,4 @@
+#include "drive/BoardSubject.h"
 #include "drive/Commands.h"
 #include "launch/CommandLine.h"
 
@@ -24,12 +25,24 @@ int main(int argc, char** argv) {
                           "Decides all that is random");
     commandLine.addNumber("--now", options.host.startTime, 0, LATEST_START,
                           "Where the wall clock starts, in seconds since the epoch");
+    board::HostOptions boardOptions;
+    boardOptions.addTo(commandLine, "--board",
+                       "Start the match-three game in this mode, in place of the menu");
     if (const auto status = commandLine.parse(argc, argv)) {
         return *status;
     }
     options.host.seed = seed;
 
-    const auto started = Drive::start(options);
+    Drive::Subject subject;
+    if (!boardOptions.mode.empty()) {
+        const auto host = board::BoardHost::from(boardOptions);
+        if (!host) {
+            return commandLine.refuse(host.failure());
+        }
+        subject = subjectOf(*host);
+    }
+
+    const auto started = Drive::start(options, subject);
     if (!started) {
         return commandLine.fail(started.failure());
     }

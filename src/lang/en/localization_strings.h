@@ -23,13 +23,15 @@ inline constexpr StringTable::Entry EN_ENTRIES[] = {
     {"STAR_BONUS", "Combo"},
     {"SCORE", "Totale"},
     {"NEWS_TITLE", "Novità"},
-    {"HELP_POWERUP_1", "Hai un nuovo aiuto: toccalo per usarlo."},
-    {"HELP_POWERUP_2", "Un secondo aiuto è pronto: toccalo per usarlo."},
-    {"HELP_POWERUP_3", "Un terzo aiuto è pronto: toccalo per usarlo."},
-    {"HELP_POWERUP_4", "Un quarto aiuto è pronto: toccalo per usarlo."},
-    {"HELP_POWERUP_5", "Un quinto aiuto è pronto: toccalo per usarlo."},
-    {"HELP_POWERUP_6", "Un sesto aiuto è pronto: toccalo per usarlo."},
-    {"HELP_POWERUP_7", "L'ultimo aiuto è pronto: toccalo per usarlo."},
+    // The help bubble's font has neither accents nor a colon.
+    {"HELP_POWERUP_1", "Il boccone mangia un frutto o un biscotto a tua scelta."},
+    {"HELP_POWERUP_2", "La bombetta colpisce una casella a tua scelta."},
+    {"HELP_POWERUP_3", "Lo scambio libero sposta due vicini anche senza fare una fila."},
+    {"HELP_POWERUP_4", "La clessidra ti restituisce un minuto di tempo."},
+    {"HELP_POWERUP_5",
+     "Con la bacchetta tocca due frutti. Tutti quelli del primo tipo diventano del secondo."},
+    {"HELP_POWERUP_6", "L'arcobaleno elimina tutti i frutti uguali a quello che tocchi."},
+    {"HELP_POWERUP_7", "Il mescolatore cambia tutti i frutti del tabellone."},
 };
 
 inline constexpr StringTable EN{"en", EN_ENTRIES};

@@ -8,6 +8,7 @@ namespace vorbela {
 namespace {
 
 constexpr Duration CROSS_FADE_TIME = 300ms;
+constexpr Duration QUICK_CROSS_FADE_TIME = 150ms;
 constexpr Duration OVERLAY_EFFECT_TIME = 150ms;
 /// An overlay settles down from this size, so that its dim layer never leaves an edge bare.
 constexpr float OVERLAY_START_SCALE = 1.2F;
@@ -134,8 +135,9 @@ void SceneManager::beginChange(std::string_view name, std::any params, SceneEffe
         finishChange();
     } else {
         view.alpha = 0;
-        view.animateTo({.alpha = 1}, {.time = CROSS_FADE_TIME,
-                                      .onComplete = [this] { perform([this] { finishChange(); }); }});
+        view.animateTo({.alpha = 1},
+                       {.time = effect == SceneEffect::CrossFade ? CROSS_FADE_TIME : QUICK_CROSS_FADE_TIME,
+                        .onComplete = [this] { perform([this] { finishChange(); }); }});
     }
 }
 

@@ -8,7 +8,7 @@
 
 namespace vorbela {
 
-enum class SceneEffect { None, CrossFade };
+enum class SceneEffect { None, CrossFade, QuickCrossFade };
 
 /// With `Animated`, an overlay zooms and fades in, and fades out, in 150 ms.
 enum class OverlayEffect { None, Animated };

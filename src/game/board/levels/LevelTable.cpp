@@ -176,7 +176,7 @@ LevelRecord orchard() {
         .time = 300,
         .bonusThreshold = 60,
         .board = FULL_BOARD,
-        .goalSymbols = {18, 0, 18, 0, 18, 18},
+        .goalSymbols = {24, 0, 0, 0, 24, 24},
         .specials = {{2, 2, {COLUMN_BOMB}},
                      {7, 2, {ROW_BOMB}},
                      {4, 4, {STAR_BOMB, Modifier::LockedSingle}},

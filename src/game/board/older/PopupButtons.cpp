@@ -1,0 +1,67 @@
+#include "game/board/older/PopupButtons.h"
+
+#include "managers/SceneIds.h"
+#include "managers/Session.h"
+#include "platform/scenes/SceneManager.h"
+
+namespace vorbela::board {
+namespace {
+
+constexpr auto FADE_TIME = 300ms;
+constexpr auto ACTION_DELAY = 350ms;
+constexpr int STOCKED_QUANTITY = 7;
+
+} // namespace
+
+void PopupButtons::buttonHandler(std::string_view id) {
+    if (fading_) {
+        return;
+    }
+    fading_ = superLayer_.popup;
+    act(id);
+    if (Node* popup = fading_.get()) {
+        popup->animateTo({.scale = 0.8F, .alpha = 0},
+                         {.time = FADE_TIME, .onComplete = [popup] { popup->remove(); }});
+    }
+}
+
+void PopupButtons::act(std::string_view id) {
+    if (id == "replayBtn") {
+        replayLater();
+    } else if (id == "menuBtn") {
+        scope_.after(ACTION_DELAY, [this] { services_.scenes.goTo(scenes::MENU); });
+    } else if (id == "askMenuBtn") {
+        engine_.quitGame();
+    } else if (id == "nextBtn") {
+        nextLevel();
+    } else if (id == "resumeBtn") {
+        engine_.setPause(false);
+    }
+}
+
+void PopupButtons::replayLater() {
+    scope_.after(ACTION_DELAY, [this] {
+        if (const auto failure = engine_.replay()) {
+            scope_.runtime().log().warn(failure->message);
+        }
+    });
+}
+
+void PopupButtons::nextLevel() {
+    Session& session = services_.session;
+    if (session.selectedLevel == engine_.levelCount()) {
+        session.playAnimationOpeningMap = true;
+        services_.scenes.goTo(scenes::MAP);
+    } else {
+        ++session.selectedLevel;
+        replayLater();
+    }
+}
+
+void stockPowerups(const std::function<void(const std::string&, int)>& setPowerup) {
+    for (Code code = POWERUPS_SINGLEMOUTH; code <= POWERUPS_SHUFFLEBOARD; ++code) {
+        setPowerup(std::to_string(code), STOCKED_QUANTITY);
+    }
+}
+
+} // namespace vorbela::board
