@@ -4,6 +4,7 @@
 #include "platform/core/Time.h"
 
 #include <optional>
+#include <queue>
 #include <vector>
 
 namespace vorbela {
@@ -45,11 +46,26 @@ public:
     std::size_t timerCount() const;
 
 private:
-    std::shared_ptr<TimerState> earliest() const;
+    friend class Timer;
+
+    /// A moment, within the present step, at which a timer is to fire. Of two at once, the older goes first.
+    struct Appointment {
+        Duration due;
+        std::uint64_t serial;
+        std::shared_ptr<TimerState> timer;
+
+        bool operator>(const Appointment& other) const {
+            return due != other.due ? due > other.due : serial > other.serial;
+        }
+    };
+
+    void plan(const std::shared_ptr<TimerState>& timer);
 
     Duration now_{};
     Duration stepEnd_{};
+    std::uint64_t startedCount_ = 0;
     std::vector<std::shared_ptr<TimerState>> timers_;
+    std::priority_queue<Appointment, std::vector<Appointment>, std::greater<>> agenda_;
 };
 
 } // namespace vorbela
