@@ -223,11 +223,8 @@ TEST_F(ObjectivesManagerTest, DamagedFilesCountAsMissing) {
 }
 
 TEST_F(ObjectivesManagerTest, ADayWithoutARowHasNoObjective) {
-    const Sandbox bare(temporary.path(), documents.path(), temporary.path());
-    manager
-        .emplace(runtime, Device{system, clock, bare, audio, network, dialogs, webView}, session, server,
-                 data)
-        .init();
+    sandbox = Sandbox(temporary.path(), documents.path(), temporary.path());
+    restart();
     configure(17);
     EXPECT_EQ(runningId(), 0);
     EXPECT_THAT(manager->movingWindow(), IsEmpty());
