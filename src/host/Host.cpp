@@ -32,7 +32,7 @@ Host::Host(const HostOptions& options, DataFolder folder, std::shared_ptr<const 
       audio_(std::make_unique<DesktopAudio>(sandbox_)),
       network_(std::make_unique<CurlNetwork>(sandbox_)),
       dialogs_(std::make_unique<SheetDialogs>(stage_)),
-      webView_(std::make_unique<DesktopWebView>(stage_)),
+      webView_(std::make_unique<DesktopWebView>(stage_, sandbox_, *network_)),
       device_{*system_, *clock_, sandbox_, *audio_, *network_, *dialogs_, *webView_} {}
 
 Host::~Host() = default;

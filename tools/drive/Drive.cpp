@@ -54,7 +54,13 @@ Drive::~Drive() {
 
 std::vector<Stage::Sight> Drive::sights() const {
     const Stage& stage = host_->stage();
-    return stage.look(*stage.scenes().parent());
+    if (!host_->device().webView.address()) {
+        return stage.look(*stage.scenes().parent());
+    }
+    // A page and its bar hide the scenes.
+    auto sights = stage.look(stage.top());
+    std::ranges::copy(stage.look(stage.system()), std::back_inserter(sights));
+    return sights;
 }
 
 Json Drive::look() const {
