@@ -4,6 +4,13 @@
 
 #include <fmt/format.h>
 
+#ifdef __SANITIZE_ADDRESS__
+// Libraries stay loaded: once the graphics driver is gone, the leak checker takes its tables for leaks.
+extern "C" int dlclose(void* /*library*/) noexcept {
+    return 0;
+}
+#endif
+
 namespace vorbela::host {
 namespace {
 
@@ -67,7 +74,8 @@ Result<Window> Window::create(Subsystem video, const std::string& title, Vec2 si
     for (const Uint32 drawing : {Uint32{SDL_WINDOW_OPENGL}, Uint32{0}}) {
         if (!made.window_) {
             made.window_.reset(SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                                static_cast<int>(size.x), static_cast<int>(size.y), flags | drawing));
+                                                static_cast<int>(size.x), static_cast<int>(size.y),
+                                                flags | drawing));
         }
     }
     if (made.window_) {
