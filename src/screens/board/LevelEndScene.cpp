@@ -18,9 +18,10 @@ constexpr int MOST_STARS = 3;
 constexpr float STARS_Y = 83;
 constexpr float STAR_PITCH = 43;
 
-constexpr Vec2 ROWS_TOP{112, 91};
+constexpr Vec2 ROWS_TOP{122, 91};
 constexpr float ROW_PITCH = 34;
 constexpr float VALUE_COLUMN = 150;
+constexpr float SIGN_SCALE = 0.8F;
 constexpr int TOTAL_ROW = 4;
 constexpr Color TOTAL_COLOR = Color::hex(0xFFDD66);
 
@@ -55,12 +56,14 @@ void LevelEndScene::addStars(int earned) {
 void LevelEndScene::addRow(int row, std::string_view labelKey, int value) {
     const auto place = static_cast<float>(row);
     const auto addSign = [&](std::string text, float x) -> FXText& {
-        return context_.text.CreateText(view(), {.fontName = "ag",
-                                                 .text = std::move(text),
-                                                 .x = ROWS_TOP.x + x,
-                                                 .y = ROWS_TOP.y + ROW_PITCH * place,
-                                                 .originX = Align::Left,
-                                                 .color = row == TOTAL_ROW ? TOTAL_COLOR : WHITE});
+        FXText& sign = context_.text.CreateText(view(), {.fontName = "ag",
+                                                         .text = std::move(text),
+                                                         .x = ROWS_TOP.x + x,
+                                                         .y = ROWS_TOP.y + ROW_PITCH * place,
+                                                         .originX = Align::Left,
+                                                         .color = row == TOTAL_ROW ? TOTAL_COLOR : WHITE});
+        sign.setScale(SIGN_SCALE);
+        return sign;
     };
     const InOutEffect::Phase slideIn{
         .delay = 370ms + row * 10ms, .pose = {.y = ROWS_TOP.y + 24 * (place + 1), .alpha = 0}, .time = 100ms};

@@ -5,13 +5,10 @@ namespace {
 
 using Phase = InOutEffect::Phase;
 
-constexpr Color BANNER_COLOR = Color::hex(0xFFDD66);
-
 FXText& createBanner(TextEngine& engine, Node& parent, std::string text) {
     const Vec2 center = parent.screenToLocal(SCREEN_CENTER);
-    return engine.CreateText(
-        parent,
-        {.fontName = "gf", .text = std::move(text), .x = center.x, .y = center.y, .color = BANNER_COLOR});
+    return engine.CreateText(parent,
+                             {.fontName = "gf", .text = std::move(text), .x = center.x, .y = center.y});
 }
 
 void playOnce(FXText& text, const Phase& in, const Phase& out) {
