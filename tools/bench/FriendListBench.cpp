@@ -1,9 +1,5 @@
-#include "drive/Drive.h"
-#include "managers/SceneIds.h"
-#include "platform/scenes/SceneManager.h"
-#include "support/TempFolder.h"
+#include "DrivenGame.h"
 
-#include <benchmark/benchmark.h>
 #include <fmt/core.h>
 
 namespace vorbela {
@@ -24,27 +20,20 @@ SelectFriendParams manyFriends(std::int64_t count) {
 /// One frame's update and draw list, while the friend picker scrolls to and fro at the end of its list. The
 /// aim is that 5,000 friends cost at most twice what 10 do.
 void frameOfScrollingFriends(benchmark::State& state) {
-    const TempFolder folder;
-    const auto drive = Drive::start({.host = {.dataFolder = folder.path(), .seed = 1}});
-    if (!drive) {
-        state.SkipWithError(drive.failure().message.c_str());
+    DrivenGame game(state);
+    if (!game) {
         return;
     }
-    host::HeadlessHost& host = (*drive)->host();
-    host.wait(2s);
-    (*drive)->context().scenes.goTo(scenes::SELECT_FRIEND, manyFriends(state.range()));
-    host.wait(2s);
+    game.show(scenes::SELECT_FRIEND, manyFriends(state.range()));
 
-    Stage& stage = host.stage();
+    Stage& stage = game.host().stage();
     stage.wheel(SCREEN_CENTER, -1e6F);
-    DrawList list;
     int frame = 0;
     for ([[maybe_unused]] auto iteration : state) {
         stage.wheel(SCREEN_CENTER, frame++ / FRAMES_EACH_WAY % 2 == 0 ? POINTS_A_FRAME : -POINTS_A_FRAME);
-        stage.runtime().advance(FRAME_TIME);
-        stage.render(list);
+        game.runFrames();
     }
-    state.counters["commands"] = static_cast<double>(list.commands.size());
+    state.counters["commands"] = game.commandCount();
 }
 BENCHMARK(frameOfScrollingFriends)->Arg(10)->Arg(5000)->Unit(benchmark::kMicrosecond);
 

@@ -3,13 +3,15 @@
 namespace vorbela {
 namespace {
 
-constexpr float HEIGHT = SCREEN_SIZE.y - 76;
+/// The panel reaches from the top stripe to the bottom one.
+constexpr float STRIPES_HEIGHT = 76;
 constexpr float CARD_PITCH = 85;
 
 } // namespace
 
 HelpCardPanel::HelpCardPanel(Runtime& runtime, Kit kit) : Group(runtime) {
-    kit.sprites.newImageRect(*this, "gui", "canvas_side", {.size = Vec2{WIDTH, HEIGHT}});
+    Node& base = kit.sprites.newImageRect(*this, "gui", "canvas_side");
+    followScreen([&base](const Rect& visible) { base.size = {WIDTH, visible.height - STRIPES_HEIGHT}; });
     float y = -CARD_PITCH;
     for (const VROHelp help : ALL_HELPS) {
         cards_.push_back(&addAt<HelpCard>({0, y}, kit, help));

@@ -16,14 +16,14 @@ constexpr const char* ENDING = "VORBELA";
 /// Four answers just fit between the screen's left edge and the help cards.
 constexpr Vec2 QUESTION_SHIFT{-HelpCardPanel::WIDTH / 2, 72};
 constexpr float DISPLAY_Y = 19;
-constexpr Vec2 OPPONENT_BOX_AT{135, 68};
-constexpr Vec2 PLAYER_BOX_AT{345, 68};
+constexpr Vec2 OPPONENT_BOX_AT{137, 69};
+constexpr Vec2 PLAYER_BOX_AT{343, 69};
 constexpr float BOX_SCALE = 0.85F;
 constexpr Vec2 TOKEN_AT{SCREEN_CENTER.x, 190};
 constexpr float TOKEN_SINK = 20;
-constexpr Vec2 BUTTON_AT{SCREEN_CENTER.x, 284};
+constexpr Vec2 BUTTON_AT{SCREEN_CENTER.x, 290};
 /// Side by side, the two buttons neither touch nor hide the wheel.
-constexpr Vec2 BUTTON_SIZE{124, 52};
+constexpr Vec2 BUTTON_SIZE{112, 48};
 constexpr float BUTTON_SPREAD = 70;
 
 constexpr Duration SIDE_FADE = 500ms;
@@ -48,7 +48,8 @@ PrizePotBox& addBox(Node& parent, Kit kit, Vec2 at, const char* title) {
     return box;
 }
 
-Button& addButton(Node& parent, Kit kit, const std::string& frame, const char* label, const Callback<>& action) {
+Button& addButton(Node& parent, Kit kit, const std::string& frame, const char* label,
+                  const Callback<>& action) {
     Button& button = kit.sprites.newButton(parent, {.frame = frame,
                                                     .overFrame = frame + "_h",
                                                     .at = BUTTON_AT,
@@ -75,8 +76,11 @@ SoloView::SoloView(Runtime& runtime, Kit kit, const Actions& actions)
                 {.answerCount = Question::MAX_ANSWERS,
                  .questionSeconds = SoloMatch::ROUND_QUESTION_SECONDS,
                  .shift = QUESTION_SHIFT}),
-      kit_(kit), display_(add<SetDisplay>(kit)), wheelSide_(add<Group>()),
-      wheel_(wheelSide_.add<PrizeWheel>(kit, actions.onSwipe, nullptr)), indicator_(wheelSide_.add<SpinIndicator>(kit)),
+      kit_(kit),
+      display_(add<SetDisplay>(kit)),
+      wheelSide_(add<Group>()),
+      wheel_(wheelSide_.add<PrizeWheel>(kit, actions.onSwipe, nullptr)),
+      indicator_(wheelSide_.add<SpinIndicator>(kit)),
       opponentBox_(addBox(wheelSide_, kit, OPPONENT_BOX_AT, OPPONENT)),
       playerBox_(addBox(wheelSide_, kit, PLAYER_BOX_AT, PLAYER)),
       continueButton_(addButton(*this, kit, "btn_aqua", "CONTINUA", actions.onContinue)),
@@ -113,7 +117,10 @@ void SoloView::revealOpponent(int pot, Callback<> onArrived) {
 }
 
 void SoloView::revealToken(Tarvolino token, Callback<> onArrived) {
-    fly(token.isMoney() ? money(token.value) : token.isTie() ? TIE : ENDING, playerBox_, std::move(onArrived));
+    fly(token.isMoney() ? money(token.value)
+        : token.isTie() ? TIE
+                        : ENDING,
+        playerBox_, std::move(onArrived));
 }
 
 void SoloView::showPlayerPot(const SoloMatch& match) {

@@ -1,0 +1,150 @@
+#include "managers/objectives/ObjectivesManager.h"
+#include "play/support/Contestant.h"
+
+namespace vorbela {
+namespace {
+
+using testing::Contains;
+using testing::ContainsRegex;
+using testing::IsEmpty;
+using testing::IsSupersetOf;
+using testing::Not;
+
+struct SoloPlay : testing::Test, Phone {
+    SoloPlay() {
+        start();
+        player.goToHub();
+        player.startSoloMatch();
+    }
+
+    void TearDown() override { EXPECT_THAT(warnings, IsEmpty()); }
+
+    /// In as many matches as the wheel makes it take.
+    void earnTheClimb() {
+        while (!player.outscoreOpponent()) {
+            player.acknowledge(scenes::HUB);
+            player.startSoloMatch();
+        }
+    }
+
+    /// The value that is drawn before the title of the player's box.
+    int playerPot() const {
+        const auto shown = texts();
+        std::string pot = *std::prev(std::find(shown.begin(), shown.end(), "Giocatore"));
+        std::erase(pot, '.');
+        return std::stoi(pot);
+    }
+
+    double count(Counter counter) const { return game().objectives.counters()[counter]; }
+
+    Contestant player{*this};
+};
+
+TEST_F(SoloPlay, AMatchWonThroughItsClimbPaysAndGivesTheLifeBack) {
+    earnTheClimb();
+    const int pot = playerPot() + 100'000;
+    tapOn("SCALATA");
+    player.answerRight(5);
+    player.answerWrong();
+    player.answerRight(21);
+    const int coins = data().getCoins();
+    const int energy = data().getEnergy();
+
+    waitFor("Fine scalata!");
+    EXPECT_THAT(texts(),
+                Contains(ContainsRegex("montepremi di " + std::to_string(pot) + "€ con 23. secondi")));
+    player.acknowledge(scenes::HUB);
+    EXPECT_EQ(data().getCoins(), coins + pot / 1000);
+    EXPECT_EQ(data().getEnergy(), energy + 100);
+    EXPECT_EQ(count(Counter::WonSoloMatches), 1);
+    EXPECT_EQ(count(Counter::WonMatchPrizeInThousands), pot / 1000);
+    EXPECT_DOUBLE_EQ(count(Counter::WonCoins), pot / 100'000.0);
+}
+
+TEST_F(SoloPlay, AClimbThatRunsOutOfTimePaysNothing) {
+    earnTheClimb();
+    tapOn("SCALATA");
+    const int coins = data().getCoins();
+    player.answerRight(6);
+    player.runOutOfTime();
+    waitFor("Sei arrivato alla 7a domanda ma non hai vinto il montepremi.\nPeccato non vinci monete!");
+    player.acknowledge(scenes::HUB);
+    EXPECT_EQ(data().getCoins(), coins);
+    EXPECT_EQ(count(Counter::WonSoloMatches), 0);
+}
+
+TEST_F(SoloPlay, AWrongAnswerAndATimeOutLoseTheMatch) {
+    tapOn("CONTINUA");
+    player.answerWrong();
+    player.answerRight();
+    EXPECT_THAT(images(), IsSupersetOf({"spiedino_r", "spiedino_g", "spiedino_b"}));
+    player.awaitQuestion();
+    wait(15s);
+    EXPECT_FALSE(find("Peccato!"));
+    waitFor("Peccato!", 1s);
+
+    player.acknowledge(scenes::HUB);
+    EXPECT_EQ(data().getEnergy(), 400);
+    EXPECT_EQ(data().getCoins(), 50);
+    EXPECT_EQ(count(Counter::PlayedSoloMatches), 1);
+    EXPECT_THAT(usage(), IsSupersetOf({"soloMatchStart", "soloMatchLost"}));
+}
+
+TEST_F(SoloPlay, EachHelpIsSoldOnceAndOnlyForAnOpenQuestion) {
+    const auto tapCard = [this](int card) { tapOn("images/helpcard" + std::to_string(card) + ".png"); };
+    tapOn("CONTINUA");
+    player.awaitQuestion();
+    tapCard(3);
+    waitFor("Monete insufficienti per questo aiuto");
+    data().setCoins(1000);
+    tapCard(3);
+    player.answerRight();
+    tapCard(1);
+    EXPECT_EQ(data().getCoins(), 1000);
+
+    const std::string second = player.awaitQuestion();
+    tapCard(2);
+    tapCard(2);
+    wait(19s);
+    tapCard(3);
+    wait(600ms);
+    EXPECT_NE(player.awaitQuestion(), second);
+    tapCard(1);
+    EXPECT_TRUE(find("answer_g"));
+    player.awaitQuestion();
+    for (const int card : {1, 2, 3}) {
+        tapCard(card);
+    }
+    EXPECT_EQ(data().getCoins(), 500);
+    EXPECT_EQ(count(Counter::UsedHelps), 3);
+    EXPECT_THAT(images(), Not(Contains("spiedino_r")));
+}
+
+TEST_F(SoloPlay, LeavingCostsTheLifeAndLeavesNothingRunning) {
+    const auto leave = [this] {
+        back();
+        press("Ok");
+        back();
+        waitFor(scenes::HUB);
+        wait(20s);
+        EXPECT_EQ(dialog().title, "");
+        return drive().stats().dump();
+    };
+    back();
+    press("Annulla");
+    const std::string atRest = leave();
+
+    player.startSoloMatch();
+    tapOn("CONTINUA");
+    player.answerWrong(2);
+    EXPECT_EQ(leave(), atRest);
+
+    tapOn("btn_sologame");
+    wait(2400ms);
+    EXPECT_EQ(leave(), atRest);
+    EXPECT_EQ(data().getEnergy(), 200);
+    EXPECT_EQ(count(Counter::PlayedSoloMatches), 0);
+}
+
+} // namespace
+} // namespace vorbela

@@ -1,0 +1,124 @@
+#include "play/support/Contestant.h"
+
+#include "platform/data/Database.h"
+#include "platform/data/Files.h"
+
+namespace vorbela {
+namespace {
+
+/// Each question with its right answer and a wrong one.
+constexpr std::string_view ALL_ANSWERS = R"(
+    SELECT testoDomanda, rispostaGiusta, rispostaSbagliata FROM scalata UNION ALL
+    SELECT testoDomanda,
+           CASE rispostaEsatta WHEN 1 THEN risposta1 WHEN 2 THEN risposta2 WHEN 3 THEN risposta3 ELSE risposta4 END,
+           CASE rispostaEsatta WHEN 1 THEN risposta2 ELSE risposta1 END
+    FROM domande)";
+
+/// Lets a button finish sliding to its place.
+constexpr auto GLANCE = 400ms;
+/// On any screen but the menu, the end of the splash advert would open the daily objective.
+constexpr auto PAST_THE_SPLASH = 5s;
+
+} // namespace
+
+Contestant::Contestant(Phone& phone) : phone_(phone) {
+    const auto database =
+        Database::open(installedResources() / "domande/questions.db.txt", Database::Mode::ReadOnly);
+    for (const Database::Row& row : database->rows(ALL_ANSWERS)) {
+        const Asked asked{row[0].text().value(), row[1].text().value(), row[2].text().value()};
+        knowledge_.emplace(asked.question, asked);
+    }
+}
+
+void Contestant::goToHub() const {
+    phone_.wait(PAST_THE_SPLASH);
+    phone_.tapOn("btn_play");
+    phone_.waitFor(scenes::ACCOUNT);
+    phone_.tapOn("btn_close");
+    phone_.waitFor(scenes::HUB);
+}
+
+void Contestant::startSoloMatch() const {
+    phone_.tapOn("btn_sologame");
+    phone_.waitFor("CONTINUA");
+}
+
+void Contestant::startChallenge() const {
+    phone_.tapOn("btn_challenge");
+    phone_.waitFor(scenes::SCALATA_GAME);
+    if (phone_.dialog().title == "Sfida") {
+        phone_.press("OK");
+    }
+    awaitQuestion();
+}
+
+void Contestant::answerRight(int times) const {
+    answer(&Asked::right, times);
+}
+
+void Contestant::answerWrong(int times) const {
+    answer(&Asked::wrong, times);
+}
+
+std::string Contestant::awaitQuestion() const {
+    phone_.waitUntil([this] { return openQuestion().has_value(); });
+    return openQuestion().value().question;
+}
+
+bool Contestant::outscoreOpponent() const {
+    while (!sees("SCALATA")) {
+        const bool tieTest = sees("PARIGLIA");
+        phone_.tapOn("CONTINUA");
+        answerRight(tieTest ? 1 : 3);
+        if (!tieTest) {
+            phone_.waitFor("tvl");
+            phone_.host().swipe({150, 200}, {330, 200});
+        }
+        if (!phone_.waitUntil([this] { return sees("CONTINUA") || sees("Peccato!"); }) || sees("Peccato!")) {
+            return false;
+        }
+        phone_.wait(GLANCE);
+    }
+    return true;
+}
+
+void Contestant::runOutOfTime() const {
+    phone_.waitUntil([this] { return phone_.dialog().title == "Hai perso"; }, 251s);
+    phone_.press("NO");
+}
+
+void Contestant::acknowledge(SceneId<> next) const {
+    phone_.waitFor(scenes::ALERT);
+    phone_.tapOn("OK");
+    phone_.waitFor(next);
+}
+
+std::optional<Contestant::Asked> Contestant::openQuestion() const {
+    if (sees("answer_g") || sees("answer_r")) {
+        return std::nullopt;
+    }
+    for (const std::string& text : phone_.texts()) {
+        for (auto [known, end] = knowledge_.equal_range(text); known != end; ++known) {
+            if (sees(known->second.right) && sees(known->second.wrong)) {
+                return known->second;
+            }
+        }
+    }
+    return std::nullopt;
+}
+
+void Contestant::answer(std::string Asked::*choice, int times) const {
+    for (int i = 0; i < times; ++i) {
+        awaitQuestion();
+        const std::string words = openQuestion().value().*choice;
+        // The words may show elsewhere too, as a number does on the clock: take those that lie on a button.
+        const auto sights = phone_.drive().sights();
+        const auto button = std::ranges::adjacent_find(sights, [&](const auto& face, const auto& label) {
+            return face.caption.words == "answer_b" && label.caption.words == words;
+        });
+        ASSERT_NE(button, sights.end()) << words;
+        phone_.host().tap(button->center);
+    }
+}
+
+} // namespace vorbela

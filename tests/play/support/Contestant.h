@@ -1,0 +1,47 @@
+#pragma once
+
+#include "play/support/Phone.h"
+
+namespace vorbela {
+
+/// A player who knows every answer. It sees only the screen, and acts only by touch.
+class Contestant {
+public:
+    explicit Contestant(Phone& phone);
+
+    /// From a fresh start to the hub, as a guest.
+    void goToHub() const;
+    /// From the hub until the opponent's pot is known.
+    void startSoloMatch() const;
+    /// From the challenge hub to the first question, whether first or second to play.
+    void startChallenge() const;
+
+    /// Each waits for an open question, and lets no time pass after its tap.
+    void answerRight(int times = 1) const;
+    void answerWrong(int times = 1) const;
+    /// The text of the question, once one is open.
+    std::string awaitQuestion() const;
+
+    /// Wins rounds and spins the wheel until the climb is on offer. False if a token ends the match first.
+    bool outscoreOpponent() const;
+    /// Answers nothing until the climb's time is up, and buys no more.
+    void runOutOfTime() const;
+    /// Closes the message overlay, and waits for the screen to which it leads.
+    void acknowledge(SceneId<> next) const;
+
+private:
+    struct Asked {
+        std::string question;
+        std::string right;
+        std::string wrong;
+    };
+
+    std::optional<Asked> openQuestion() const;
+    void answer(std::string Asked::*choice, int times) const;
+    bool sees(std::string_view words) const { return phone_.find(words).has_value(); }
+
+    Phone& phone_;
+    std::multimap<std::string, Asked> knowledge_;
+};
+
+} // namespace vorbela
