@@ -33,6 +33,8 @@ constexpr float VIDEO_KEY_Y = 248;
 constexpr float DISABLED_ALPHA = 0.3F;
 
 constexpr float FIGURE_SCALE = 1.5F;
+/// From the right end of a pack's label, before scaling.
+constexpr float COIN_COLUMN = -108;
 constexpr float KEY_MARGIN = 12;
 constexpr Color BUSY_COLOR{0, 0, 0.2F, 0.1F};
 
@@ -42,16 +44,20 @@ std::string packLabel(int coins, std::string price) {
     return fmt::format("{}c      e {} >", utils::comma_value(coins), price.empty() ? "0" : price);
 }
 
-void addFigures(Node& face, Kit kit, std::string text, float right) {
-    kit.text
-        .CreateText(face, {.fontName = "wnump",
-                           .text = std::move(text),
-                           .x = right,
-                           .y = 15,
-                           .originX = Align::Right,
-                           .charSpacing = 1,
-                           .charBaseLine = BaseLine::Top})
-        .setScale(FIGURE_SCALE);
+FXText& addFigures(Node& face, Kit kit, std::string text, float right) {
+    FXText& figures = kit.text.CreateText(face, {.fontName = "wnump", .text = std::move(text), .x = right, .y = 15, .originX = Align::Right, .charSpacing = 1, .charBaseLine = BaseLine::Top});
+    figures.setScale(FIGURE_SCALE);
+    return figures;
+}
+
+/// Digits differ in width, so the amount is moved until its coin stands in line with the other packs'.
+void alignAmount(FXText& label) {
+    const auto& glyphs = label.glyphs();
+    const auto coin = std::ranges::find_if(glyphs, [](const FXChar* drawn) { return drawn->glyph.byte == 'c'; });
+    if (coin != glyphs.end()) {
+        const float shift = COIN_COLUMN - (*coin)->position.x;
+        std::for_each(glyphs.begin(), coin + 1, [shift](Node* glyph) { glyph->position.x += shift; });
+    }
 }
 
 void announcePurchase(Context& context) {
@@ -108,7 +114,7 @@ void CoinStoreScene::addPacks(Node& popup) {
         if (const auto product = context_.purchases.getProductDetails(pack.productId)) {
             Button& key = addKey(popup, context_.kit(), {.frame = "btn_aqua_big", .at = {0, y}, .size = rows.keySize, .onRelease = [this, id = pack.productId] { onBuy(id); }});
             buyButtons_[pack.productId] = &key;
-            addFigures(key.face(), context_.kit(), packLabel(pack.coins, product->localizedPrice), key.box().right() - KEY_MARGIN);
+            alignAmount(addFigures(key.face(), context_.kit(), packLabel(pack.coins, product->localizedPrice), key.box().right() - KEY_MARGIN));
         }
         y += rows.step;
     }

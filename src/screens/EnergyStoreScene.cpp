@@ -10,10 +10,11 @@
 namespace vorbela {
 
 void EnergyStoreScene::build() {
-    const char* notice = params(scenes::ENERGY_STORE).noMoreLives ? "Non hai energia per giocare.\n" : "";
+    const bool noMoreLives = params(scenes::ENERGY_STORE).noMoreLives;
+    const char* notice = noMoreLives ? "Non hai energia per giocare.\n" : "";
     addPopup(100, {.title = "Ricarica energia",
                    .text = fmt::format("{}Ricarica subito la tua energia portandola di nuovo a 5 per {} monete.", notice, GameManager::ENERGY_RECHARGE_COST),
-                   .height = 60,
+                   .height = noMoreLives ? 86.F : 70.F,
                    .onClose = closeAction(),
                    .onConfirm = [this] { onBuyEnergy(); },
                    .onCancel = closeAction()});

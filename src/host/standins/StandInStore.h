@@ -12,9 +12,12 @@ class StandInStore final : public Store {
 public:
     StandInStore(Runtime& runtime, const Device& device) : scope_(runtime), device_(device) {}
 
+    /// As a phone's restrictions can, false turns every purchase down.
+    bool purchasesAllowed = true;
+
     void init(Callback<const StoreTransaction&> onTransaction) override;
     bool canLoadProducts() const override { return device_.system.info().platformName != "Android"; }
-    bool canMakePurchases() const override { return true; }
+    bool canMakePurchases() const override { return purchasesAllowed; }
     void loadProducts(const std::vector<std::string>& identifiers,
                       Callback<const StoreCatalog&> onLoaded) override;
     void purchase(const std::string& productIdentifier) override;

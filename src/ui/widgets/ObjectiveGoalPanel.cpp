@@ -10,7 +10,7 @@ ObjectiveGoalPanel::ObjectiveGoalPanel(Runtime& runtime, Kit kit, std::string_vi
     : Group(runtime) {
     // The ring hangs over the paper's left end.
     const Rect paper = percent ? Rect{26, 0, extent.x - 26, extent.y - 8} : Rect::at({}, extent);
-    const float textLeft = percent ? 56 : 4;
+    const float textLeft = percent ? 56 : 9;
     addAt<NineSlicePanel>(paper.center(), paper.size(), NineSlicePanel::Look::Paper);
     if (percent) {
         ring_ = &addAt<ProgressRing>({24, paper.height / 2}, kit, *percent);

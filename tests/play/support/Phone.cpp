@@ -81,6 +81,18 @@ void Phone::press(std::string_view label) const {
     EXPECT_TRUE(host().press(label)) << "no dialog offers " << label << " on " << drive_->look().dump();
 }
 
+void Phone::reachHub() const {
+    waitFor("btn_play");
+    // The opening advert brings up the daily objective if it ends anywhere but on the menu.
+    wait(10s);
+    tapOn("btn_play");
+    wait(SETTLING_TIME);
+    if (game().scenes.overlayName() == scenes::ACCOUNT.name) {
+        tapOn("btn_close");
+    }
+    waitFor(scenes::HUB);
+}
+
 void Phone::leaveFor(Duration away) const {
     host().announce({SystemEvent::Kind::Suspend});
     host().moveClock(away);

@@ -57,6 +57,8 @@ public:
     void back() const { host().pressKey(KeyEvent::Key::Back); }
     /// Presses a button of the topmost dialog, or fails the test.
     void press(std::string_view label) const;
+    /// From the start menu, without logging in.
+    void reachHub() const;
     /// Suspends, lets the wall clock move, resumes and lets the requests be answered.
     void leaveFor(Duration away) const;
 

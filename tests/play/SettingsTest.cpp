@@ -1,0 +1,53 @@
+#include "play/support/Phone.h"
+
+namespace vorbela {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+using testing::SizeIs;
+
+struct SettingsOverlay : testing::Test, Phone {
+    void open() const {
+        wait(2s);
+        tapOn("btn_settings");
+        waitFor(scenes::SETTINGS);
+        host().takeSounds();
+    }
+};
+
+TEST_F(SettingsOverlay, KeepsTheSoundsOffAcrossARestart) {
+    start();
+    open();
+    tapOn("checkbox_on");
+    EXPECT_THAT(host().takeSounds(), SizeIs(1));
+
+    restart();
+    open();
+    tapOn("checkbox_off");
+    EXPECT_THAT(host().takeSounds(), IsEmpty());
+    tapOn("OK");
+    EXPECT_THAT(host().takeSounds(), SizeIs(1));
+
+    restart();
+    open();
+    EXPECT_TRUE(find("checkbox_on"));
+}
+
+TEST_F(SettingsOverlay, OpensTheAppsSiteOrSaysThatThereIsNone) {
+    start();
+    open();
+    tapOn("LE NOSTRE APP");
+    EXPECT_EQ(dialog().title, "Pagina non disponibile");
+    EXPECT_THAT(host().takeOpenedUrls(), IsEmpty());
+
+    options.settings.pages.appsUrl = "https://apps.example/";
+    restart();
+    open();
+    tapOn("LE NOSTRE APP");
+    EXPECT_EQ(dialog().title, "");
+    EXPECT_THAT(host().takeOpenedUrls(), ElementsAre("https://apps.example/"));
+}
+
+} // namespace
+} // namespace vorbela
