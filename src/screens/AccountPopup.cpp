@@ -26,7 +26,8 @@ constexpr float TITLE_Y = 4;
 constexpr float TITLE_SCALE = 0.8F;
 constexpr float NAME_Y = 14;
 constexpr float LOGIN_X = -37;
-constexpr Vec2 REWARD_LEFT{88, 10};
+constexpr Vec2 REWARD_LEFT{87, 11};
+constexpr float REWARD_SCALE = 1.3F;
 
 } // namespace
 
@@ -105,13 +106,14 @@ void AccountPopup::addLogin(Node& row, const Account& account) {
                                          close();
                                          login();
                                      }});
-    context_.text.CreateText(row, {.fontName = "wnump",
+    FXText& reward = context_.text.CreateText(row, {.fontName = "wnump",
                                    .text = fmt::format("+{}c", account.reward),
                                    .x = REWARD_LEFT.x,
                                    .y = REWARD_LEFT.y,
                                    .originX = Align::Left,
                                    .charSpacing = 1,
                                    .charBaseLine = BaseLine::Top});
+    reward.setScale(REWARD_SCALE);
 }
 
 } // namespace vorbela

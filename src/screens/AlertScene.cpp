@@ -7,6 +7,8 @@ namespace vorbela {
 namespace {
 
 constexpr float POPUP_TOP = 70;
+/// A notice without buttons leaves room for a key that its opener lays over it.
+constexpr float NOTICE_TEXT_HEIGHT = 55;
 
 } // namespace
 
@@ -15,6 +17,7 @@ void AlertScene::build() {
     const auto hide = alert.noClose ? nullptr : closeAction();
     addPopup(POPUP_TOP, {.title = alert.title,
                          .text = alert.text,
+.textHeight = alert.noClose ? std::optional(NOTICE_TEXT_HEIGHT) : std::nullopt,
                          .height = alert.height,
                          .onClose = hide,
                          .onConfirm = hide});

@@ -13,9 +13,9 @@
 namespace vorbela {
 namespace {
 
-constexpr float NEW_CHALLENGE_Y = 113;
-constexpr float FRIEND_Y = 184;
-constexpr float STATS_Y = 284;
+constexpr float NEW_CHALLENGE_Y = 120;
+constexpr float FRIEND_Y = 200;
+constexpr float STATS_Y = 278;
 
 constexpr float SIDE_LEFT = 262;
 constexpr Vec2 TITLE_CENTER{371, 55};
@@ -25,9 +25,9 @@ constexpr float LIST_TOP = 66;
 
 void ChallengeHubScene::created() {
     addFrame("btn_back", SIDE_LEFT);
-    addKey("gui1", "btn_challenge", NEW_CHALLENGE_Y, [this] { onNewChallenge(); });
-    addKey("gui1", "btn_fbchallenge", FRIEND_Y, [this] { onChallengeFriend(); });
-    addKey("gui1", "btn_stats", STATS_Y, [this] { context_.scenes.showOverlay(scenes::STATS); });
+    addMenuKey("gui1", "btn_challenge", NEW_CHALLENGE_Y, [this] { onNewChallenge(); });
+    addMenuKey("gui1", "btn_fbchallenge", FRIEND_Y, [this] { onChallengeFriend(); });
+    addMenuKey("gui1", "btn_stats", STATS_Y, [this] { context_.scenes.showOverlay(scenes::STATS); });
 
     context_.sprites.newImageRect(view(), "gui2", "sgn_challenges", {TITLE_CENTER});
     list_ = &view().addAt<ScrollList>(
@@ -41,6 +41,7 @@ void ChallengeHubScene::created() {
                                   std::size_t index) { onChallengeRowRender(row, challenges_[index]); },
         });
     list_->anchor = anchors::TOP;
+    list_->followScreen([this](const Rect& visible) { list_->setHeight(visible.bottom() - LIST_TOP); });
 }
 
 void ChallengeHubScene::willEnter() {

@@ -29,11 +29,11 @@ constexpr Duration COUNTDOWN_INTERVAL = 60s;
 
 void HubScene::created() {
     addFrame("btn_home", SIDE_LEFT);
-    playTVButton_ = &addKey("gui2", "btn_play_tv", PLAY_TV_Y, [this] { onPlayWithTV(); });
+    playTVButton_ = &addMenuKey("gui2", "btn_play_tv", PLAY_TV_Y, [this] { onPlayWithTV(); });
     playTVButton_->touchArea = PLAY_TV_KEY;
-    addKey("gui1", "btn_challenge_hub", CHALLENGES_Y,
+    addMenuKey("gui1", "btn_challenge_hub", CHALLENGES_Y,
            [this] { context_.scenes.goTo(scenes::CHALLENGE_HUB); });
-    addKey("gui1", "btn_sologame", SOLO_Y, [this] { onPlaySoloGame(); });
+    addMenuKey("gui1", "btn_sologame", SOLO_Y, [this] { onPlaySoloGame(); });
     objectivePanel_ = &view().addAt<ObjectivePanel>(
         OBJECTIVE_TOP, context_.kit(), [this] { context_.scenes.showOverlay(scenes::OBJECTIVES_STORE); });
 }

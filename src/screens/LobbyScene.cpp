@@ -58,7 +58,7 @@ void LobbyScene::addFrame(const std::string& backFrame, float sideLeft) {
     addAccountButton();
 }
 
-Button& LobbyScene::addKey(std::string_view sheet, const std::string& frame, float y,
+Button& LobbyScene::addMenuKey(std::string_view sheet, const std::string& frame, float y,
                            std::function<void()> action) {
     return context_.sprites.newButton(view(), {.sheet = sheet,
                                                .frame = frame,
@@ -74,7 +74,7 @@ void LobbyScene::refreshPlayer() {
 }
 
 void LobbyScene::addAccountButton() {
-    Button& button = addKey("gui", "btn_user", ACCOUNT_Y, [this] { context_.navigation.userAction(); });
+    Button& button = addMenuKey("gui", "btn_user", ACCOUNT_Y, [this] { context_.navigation.userAction(); });
     context_.sprites.newImageRect(button, "gui", "btn_user_icon", {USER_ICON}).setScale(USER_ICON_SCALE);
     userLabel_ = &button.addAt<Text>(NAME_LEFT, "",
                                      TextStyle{.font = SYSTEM_FONT_BOLD,

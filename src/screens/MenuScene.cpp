@@ -8,7 +8,7 @@
 #include "ui/Backdrop.h"
 #include "ui/Navigation.h"
 #include "ui/Popup.h"
-#include "ui/Theme.h"
+#include "ui/Key.h"
 
 namespace vorbela {
 namespace {
@@ -120,15 +120,7 @@ void MenuScene::showNetworkError() {
     if (retryButton_) {
         return;
     }
-    retryButton_ = context_.sprites.newButton(context_.stage.top(),
-                                              {.frame = "btn_green_big",
-                                               .overFrame = "btn_green_big_h",
-                                               .at = RETRY_KEY.center(),
-                                               .size = RETRY_KEY.size(),
-                                               .label = "RIPROVA",
-                                               .labelStyle = theme::keyLabel(19),
-                                               .labelOffset = theme::KEY_LABEL_OFFSET,
-                                               .onRelease = [this] { context_.application.getConfig(); }});
+    retryButton_ = addKey(context_.stage.top(), context_.kit(), {.frame = "btn_green_big", .at = RETRY_KEY.center(), .size = RETRY_KEY.size(), .label = "RIPROVA", .onRelease = [this] { context_.application.getConfig(); }});
     retryButton_->animateFrom(*retryButton_, {.alpha = 0}, {.time = RETRY_FADE_TIME});
 }
 

@@ -37,7 +37,7 @@ Popup::Popup(Runtime& runtime, Kit kit, PopupOptions options)
 
     if (!options.text.empty()) {
         const float floor = height_ - (options.onConfirm ? STRIP_RISE + STRIP_HEIGHT / 2 : 0);
-        const TextStyle style{.width = TEXT_WIDTH, .maxHeight = floor - CONTENT_Y, .embossed = true};
+        const TextStyle style{.width = TEXT_WIDTH, .maxHeight = options.textHeight.value_or(floor - CONTENT_Y), .embossed = true};
         addAt<Text>({0, CONTENT_Y}, options.text, style).anchor = anchors::TOP;
     }
     if (options.onClose) {

@@ -10,6 +10,8 @@ enum class PopupStyle { Plain, Objectives, Party };
 struct PopupOptions {
     std::string title;
     std::string text;
+    /// The height into which the text must fit; absent: all that the buttons leave.
+    std::optional<float> textHeight;
     /// Of the middle piece.
     float height = 100;
     std::function<void()> onClose;

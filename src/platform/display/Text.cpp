@@ -50,12 +50,16 @@ void Text::layOut() {
 bool Text::tryLayOut() {
     Graphics& graphics = runtime().graphics();
     const MeasureText measure = [&](std::string_view line) { return graphics.textWidth(font_, line); };
-    const bool shortens = style_.overflow == Overflow::Ellipsis && style_.width > 0;
+    const bool shortens = style_.overflow == Overflow::Ellipsis && style_.width > 0 && font_.size <= style_.cutSize.value_or(style_.size);
+    std::string shown = text_;
+    if (style_.overflow == Overflow::Ellipsis) {
+        std::ranges::replace(shown, '\n', ' ');
+    }
 
     lines_.clear();
     float widest = 0;
     for (std::string& line :
-         breakLines(text_, style_.overflow == Overflow::Wrap ? style_.width : 0, measure)) {
+         breakLines(shown, style_.overflow == Overflow::Wrap ? style_.width : 0, measure)) {
         if (shortens) {
             line = shortenLine(line, style_.width, measure);
         }
@@ -65,7 +69,7 @@ bool Text::tryLayOut() {
     }
     size = {style_.width > 0 ? style_.width : widest,
             graphics.lineHeight(font_) * static_cast<float>(lines_.size())};
-    return (style_.overflow != Overflow::Shrink || widest <= size.x) &&
+    return (style_.overflow == Overflow::Wrap || widest <= size.x) &&
            (style_.maxHeight <= 0 || size.y <= style_.maxHeight);
 }
 

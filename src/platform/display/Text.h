@@ -6,7 +6,8 @@ namespace vorbela {
 
 enum class Align { Left, Center, Right };
 
-/// What becomes of a line that is wider than its text's width.
+/// What becomes of a line that is wider than its text's width. With an ellipsis the text is one line,
+/// whatever it holds.
 enum class Overflow { Wrap, Ellipsis, Shrink };
 
 struct TextStyle {
@@ -19,6 +20,8 @@ struct TextStyle {
     /// When above 0, the letters shrink until the lines fit into this height.
     float maxHeight = 0;
     Overflow overflow = Overflow::Wrap;
+    /// With an ellipsis: the size to which the letters shrink before any is cut.
+    std::optional<float> cutSize;
     /// With a soft shadow below.
     bool embossed = false;
     Stroke outline;

@@ -26,6 +26,11 @@ void ScrollView::setContentHeight(float height) {
     scrollTo(offset_);
 }
 
+void ScrollView::setHeight(float height) {
+    size.y = height;
+    scrollTo(offset_);
+}
+
 void ScrollView::scrollTo(float offset) {
     offset_ = std::clamp(offset, 0.F, std::max(contentHeight_ - size.y, 0.F));
     content_.position = box().topLeft() - Vec2{0, offset_};

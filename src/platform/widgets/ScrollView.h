@@ -13,6 +13,8 @@ public:
     /// Its origin is the top-left corner of the content.
     Node& content() const { return content_; }
     void setContentHeight(float height);
+    /// Of the window.
+    void setHeight(float height);
 
     /// How much of the content lies above the window.
     float offset() const { return offset_; }

@@ -7,6 +7,7 @@ namespace {
 constexpr float WING_X = 67;
 constexpr float WING_WIDTH = 64;
 constexpr float NAME_SIZE = 12;
+constexpr float SMALLEST_NAME_SIZE = 10;
 constexpr float EXPIRY_SIZE = 11;
 constexpr float HALF_LINE = 7;
 
@@ -64,7 +65,7 @@ void ChallengeRow::addLabel(std::string_view text, Vec2 at, Align align, float f
                           .size = fontSize,
                           .align = align,
                           .width = WING_WIDTH,
-                          .overflow = Overflow::Ellipsis});
+                          .overflow = Overflow::Ellipsis, .cutSize = SMALLEST_NAME_SIZE});
 }
 
 } // namespace vorbela

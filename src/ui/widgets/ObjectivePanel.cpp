@@ -1,6 +1,7 @@
 #include "ui/widgets/ObjectivePanel.h"
 
 #include "platform/display/Shapes.h"
+#include "ui/Key.h"
 #include "ui/Theme.h"
 #include "ui/widgets/FlipClock.h"
 #include "ui/widgets/NineSlicePanel.h"
@@ -13,8 +14,8 @@ namespace {
 constexpr Vec2 SIZE{192, 274};
 constexpr float TITLE_Y = 12;
 
-constexpr Rect FIRST_GOAL{-91, 24, 181, 55};
-constexpr Vec2 GOAL_PITCH{0, 58};
+constexpr Rect FIRST_GOAL{-88, 24, 177, 55};
+constexpr Vec2 GOAL_PITCH{0, 57};
 constexpr float PRIZE_Y = 146;
 
 constexpr Rect NOTE{-89, 23, 178, 135};
@@ -36,14 +37,7 @@ ObjectivePanel::ObjectivePanel(Runtime& runtime, Kit kit, std::function<void()> 
     addGoals(kit);
     addNote();
     clock_ = &addAt<FlipClock>({0, CLOCK_Y}, kit);
-    key_ = &kit.sprites.newButton(*this, {.frame = "btn_blue_big",
-                                          .overFrame = "btn_blue_big_h",
-                                          .at = KEY.center(),
-                                          .size = KEY.size(),
-                                          .label = KEY_LABEL,
-                                          .labelStyle = theme::keyLabel(16),
-                                          .labelOffset = theme::KEY_LABEL_OFFSET,
-                                          .onRelease = std::move(onMoreObjectives)});
+    key_ = &addKey(*this, kit, {.frame = "btn_blue_big", .at = KEY.center(), .size = KEY.size(), .label = KEY_LABEL, .labelSize = 16, .onRelease = std::move(onMoreObjectives)});
     showObjective(std::nullopt);
 }
 

@@ -16,6 +16,7 @@ constexpr float LOWER_ROW = 7.5F;
 constexpr float AMOUNT_LEFT = -22;
 constexpr float LIFE_PITCH = 18.5F;
 
+constexpr float LIFE_SCALE = 0.9F;
 constexpr int LIFE_COUNT = GameManager::ENERGY_MAX / GameManager::ENERGY_UNIT;
 constexpr float SPENT_LIFE_ALPHA = 0.3F;
 constexpr float AMOUNT_SCALE = 0.4F;
@@ -90,6 +91,7 @@ void TopBar::fillEnergyDisplay(Kit kit, Node& display) {
     for (int life = 0; life < LIFE_COUNT; ++life) {
         const float x = (static_cast<float>(life) - (LIFE_COUNT - 1) / 2.F) * LIFE_PITCH;
         lives_.push_back(&kit.sprites.newImageRect(display, "gui", "life_on", {{x, UPPER_ROW}}));
+        lives_.back()->setScale(LIFE_SCALE);
     }
     addCaption(display, "+1 IN", -2, anchors::RIGHT);
     timerLabel_ = &addCaption(display, " ", -2, anchors::LEFT);

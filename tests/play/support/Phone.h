@@ -62,6 +62,9 @@ public:
     /// Suspends, lets the wall clock move, resumes and lets the requests be answered.
     void leaveFor(Duration away) const;
 
+    /// From the start menu to the hub, as a guest.
+    void goToHub() const;
+
     /// What shows, back to front.
     std::vector<std::string> texts() const { return captions(Caption::Kind::Text); }
     std::vector<std::string> images() const { return captions(Caption::Kind::Image); }

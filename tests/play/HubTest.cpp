@@ -1,0 +1,192 @@
+#include "platform/scenes/SceneManager.h"
+#include "play/support/Phone.h"
+#include "screens/HubScene.h"
+#include "support/Replies.h"
+
+namespace vorbela {
+namespace {
+
+using namespace testing;
+
+struct Hub : Test {
+    /// Starts under `config`, with no advert whose end would bring up the daily objective.
+    void open() {
+        server.answerOnce("getconfig", config.dump());
+        anna.options.ads = host::AdMode::Absent;
+        anna.start();
+        anna.goToHub();
+    }
+
+    void openChallenges(const Json::Array& list) {
+        server.answerOnce("getSfide", Json(list).dump());
+        anna.tapOn("btn_challenge_hub");
+        anna.waitFor(scenes::CHALLENGE_HUB);
+    }
+
+    void goBack() const {
+        anna.back();
+        anna.wait(1s);
+    }
+
+    TestServer server;
+    Phone anna{server};
+    Json config = replies::config();
+};
+
+Json challenge(const char* state, const Json& first, const Json& second, int expiry = 0) {
+    Json record = Json::Object{{"id", 1}, {"stato", state}, {"questionIds", Json::Array()}, {"firstPlayer", first}, {"expireInSeconds", expiry}, {"sfidaFacebook", true}};
+    record.set("secondPlayer", second);
+    return record;
+}
+
+TEST_F(Hub, CountsDownByTheMinuteAndDropsTheObjectiveWithItsDay) {
+    Json day = config["objectiveData"];
+    day.set("remainingSeconds", 3630);
+    config.set("objectiveData", day);
+    open();
+    EXPECT_THAT(anna.texts(), AllOf(Contains("01 00"), Contains("0%").Times(2)));
+    anna.wait(61s);
+    EXPECT_THAT(anna.texts(), Contains("00 59"));
+
+    server.setOffline(true);
+    anna.wait(1h);
+    EXPECT_THAT(anna.texts(), AllOf(Contains("00 00"), Contains(StartsWith("Hai raggiunto")), Not(Contains("0%"))));
+}
+
+TEST_F(Hub, ASoloMatchNeedsAWholeLife) {
+    open();
+    anna.data().setEnergy(99);
+    anna.tapOn("btn_sologame");
+    EXPECT_EQ(anna.dialog().title, "Oh no!");
+    anna.press("Ok");
+
+    anna.data().setEnergy(100);
+    anna.usage();
+    anna.tapOn("btn_sologame");
+    anna.tapOn("btn_sologame");
+    anna.waitFor(scenes::SOLO_GAME);
+    EXPECT_THAT(anna.usage(), Contains("playSoloGamePressed").Times(1));
+}
+
+TEST_F(Hub, TheTelevisionKeyFollowsTheShow) {
+    config.set("nextShowStartTime", 10);
+    config.set("nextShowEndTime", 30);
+    open();
+    const auto tapKey = [this] {
+        anna.usage();
+        anna.tapOn("btn_play_tv");
+        anna.wait(500ms);
+        return anna.usage();
+    };
+    EXPECT_THAT(tapKey(), Contains("playWithTvPressed_showNotOnair"));
+    EXPECT_THAT(anna.texts(), Contains(HasSubstr("Aspetta la diretta")));
+    goBack();
+
+    anna.wait(10s);
+    EXPECT_THAT(tapKey(), Contains("playWithTvPressed_showonair_requestLogin"));
+    EXPECT_THAT(anna.texts(), Contains(HasSubstr("Per giocare con la TV")));
+    goBack();
+    anna.game().session.user->palvessaUser = "anna";
+    EXPECT_THAT(tapKey(), ElementsAre("playWithTvPressed_showonair_openingConnect"));
+
+    anna.wait(20s);
+    EXPECT_THAT(tapKey(), IsEmpty());
+}
+
+TEST_F(Hub, EveryScreenStandsWithoutAPlayerRecord) {
+    server.setOffline(true);
+    anna.start();
+    anna.game().scenes.goTo(scenes::HUB);
+    anna.waitFor("00 00");
+    anna.waitFor(scenes::HUB);
+    anna.game().session.showOnAir = true;
+    anna.tapOn("btn_play_tv");
+    anna.waitFor(scenes::ACCOUNT);
+    EXPECT_THAT(anna.texts(), IsSupersetOf({"+100c", "+50c"}));
+    goBack();
+
+    openChallenges({});
+    anna.tapOn("btn_stats");
+    anna.waitFor("Media Montepremi");
+    EXPECT_THAT(server.requests("getSfide"), IsEmpty());
+}
+
+TEST_F(Hub, LeftAloneItWakesTheHostAtMostTwiceASecond) {
+    open();
+    Runtime& runtime = anna.game().runtime;
+    int frames = 0;
+    for (const Duration end = runtime.now() + 2min; runtime.now() < end; ++frames) {
+        runtime.advance(std::max(runtime.idleTime().value(), FRAME_TIME));
+    }
+    EXPECT_LE(frames, 240);
+}
+
+TEST_F(Hub, ALevelOfTheBoardGameNeedsALifeToo) {
+    open();
+    HubScene hub(anna.game());
+    hub.onLevelPressed(4);
+    EXPECT_EQ(anna.game().session.selectedLevel, 4);
+
+    anna.data().setEnergy(99);
+    hub.onLevelPressed(5);
+    anna.waitFor(scenes::ENERGY_STORE);
+    EXPECT_EQ(anna.game().session.selectedLevel, 4);
+}
+
+TEST_F(Hub, EachChallengeShowsHowItStandsForThePlayer) {
+    const Json self = replies::player();
+    const Json other = replies::player(8, "Bruno");
+    const struct {
+        Json record;
+        const char* medal;
+        const char* text;
+    } cases[] = {
+        {challenge("WAITING_OPPONENT", self, {}), "challenge_wait", "?"},
+        {challenge("FIRST_PLAYER_PLAYING", replies::player(8, ""), {}), "challenge_wait", "Pippo"},
+        {challenge("SECOND_PLAYER_PLAYING", self, other, 3661), "challenge_wait", "01h 01m"},
+        {challenge("WAITING_FB_OPPONENT", self, other, 90'000), "challenge_wait", "25h 00m"},
+        {challenge("WAITING_FB_OPPONENT", other, self, 59), "challenge_play", "00h 00m"},
+        {challenge("FIRST_PLAYER_WON", other, self), "challenge_lost", "50"},
+        {challenge("TIE", self, other), "challenge_tie", "50"},
+        {challenge("EXPIRED", self, {}), "challenge_expired", "50"},
+        {challenge("SECOND_PLAYER_WON", other, self), "challenge_won", "250"},
+    };
+    open();
+    for (const auto& [record, medal, text] : cases) {
+        SCOPED_TRACE(record.dump());
+        openChallenges({record});
+        EXPECT_THAT(anna.images(), Contains(medal));
+        EXPECT_THAT(anna.texts(), Contains(text));
+        goBack();
+    }
+}
+
+TEST_F(Hub, AnInvitationDownTheListIsAcceptedByItsOwnId) {
+    const Json other = replies::player(8, "Bruno");
+    Json::Array list(20, challenge("TIE", replies::player(), other));
+    list.push_back(challenge("WAITING_FB_OPPONENT", other, replies::player()));
+    list.back().set("id", 77);
+    open();
+    openChallenges(list);
+    anna.host().swipe({340, 300}, {340, -2000});
+    anna.tapOn("challenge_play");
+    anna.wait(3s);
+    EXPECT_THAT(server.requests("acceptFBSfida"), ElementsAre(HasSubstr("sfidaid=77")));
+}
+
+TEST_F(Hub, TheStatisticsAreRoundedAndGrouped) {
+    open();
+    openChallenges({});
+    anna.tapOn("btn_stats");
+    anna.waitFor(scenes::STATS);
+    const auto texts = anna.texts();
+    EXPECT_THAT(std::vector(std::ranges::find(texts, "Giocate"), texts.end()),
+                ElementsAre("Giocate", "6", "Vittorie", "3", "Sconfitte", "2", "Pareggi", "1", "Scalate Finite", "4", "Media Montepremi", "1.251"));
+    anna.tapOn("OK");
+    anna.wait(1s);
+    goBack();
+    EXPECT_TRUE(anna.game().scenes.isCurrent(scenes::HUB));
+}
+
+} // namespace
+} // namespace vorbela
