@@ -6,9 +6,9 @@
 #include "managers/services/AdsManager.h"
 #include "managers/services/GameNetworkManager.h"
 #include "ui/Backdrop.h"
+#include "ui/Key.h"
 #include "ui/Navigation.h"
 #include "ui/Popup.h"
-#include "ui/Key.h"
 
 namespace vorbela {
 namespace {
@@ -61,6 +61,8 @@ void MenuScene::entered() {
 }
 
 void MenuScene::willExit() {
+    // The back key must not offer to quit while the next screen fades in.
+    context_.session.backFunction = visit_.bind([] {});
     retryButton_.remove();
     context_.ads.removeAllBanner();
 }
@@ -120,7 +122,12 @@ void MenuScene::showNetworkError() {
     if (retryButton_) {
         return;
     }
-    retryButton_ = addKey(context_.stage.top(), context_.kit(), {.frame = "btn_green_big", .at = RETRY_KEY.center(), .size = RETRY_KEY.size(), .label = "RIPROVA", .onRelease = [this] { context_.application.getConfig(); }});
+    retryButton_ = addKey(context_.stage.top(), context_.kit(),
+                          {.frame = "btn_green_big",
+                           .at = RETRY_KEY.center(),
+                           .size = RETRY_KEY.size(),
+                           .label = "RIPROVA",
+                           .onRelease = [this] { context_.application.getConfig(); }});
     retryButton_->animateFrom(*retryButton_, {.alpha = 0}, {.time = RETRY_FADE_TIME});
 }
 

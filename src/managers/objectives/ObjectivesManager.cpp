@@ -49,7 +49,6 @@ void ObjectivesManager::init() {
     }
     movingWindow_ = files_.readObjectivesList();
     playedObjectives_ = files_.loadPlayedObjectives();
-    scope_.every(1s, [this] { updateCountDown(); });
     scope_.listen<SystemEvent>([this](const SystemEvent& event) {
         if (event.kind == SystemEvent::Kind::Exit) {
             db_.close();
@@ -63,7 +62,7 @@ void ObjectivesManager::onObjectiveStatusUpdateReceived(std::int64_t currentDay,
     const bool firstOfThisRun = !dayNumber_;
     diamondsPerStars_ = diamondsForObjective;
     dayNumber_ = objectives::idOfDay(currentDay);
-    countdown_ = remainingSeconds;
+    setDayClock(std::chrono::seconds(remainingSeconds));
     rebuildWindow(currentDay, objectiveDates);
 
     if (const auto interrupted = files_.loadEarnedPrize()) {
@@ -224,10 +223,21 @@ void ObjectivesManager::resetCounters() {
     saveCounters();
 }
 
-void ObjectivesManager::updateCountDown() {
-    if (countdown_ <= 0 || --countdown_ > 0) {
-        return;
+int ObjectivesManager::countdown() const {
+    const auto left = std::chrono::ceil<std::chrono::seconds>(dayEnd_ - scope_.runtime().now());
+    return static_cast<int>(std::max(left, 0s).count());
+}
+
+// One timer for the whole day, where a tick each second would keep waking the host.
+void ObjectivesManager::setDayClock(Duration left) {
+    dayEnd_ = scope_.runtime().now() + left;
+    dayTimer_.cancel();
+    if (left > 0s) {
+        dayTimer_ = scope_.after(left, [this] { endDay(); });
     }
+}
+
+void ObjectivesManager::endDay() {
     if (currentObjective_) {
         toast("Il tempo per raggiungere il tuo obiettivo è scaduto!", TOAST_TIME);
         currentObjective_.reset();

@@ -27,7 +27,7 @@ public:
     ObjectivesManager(Runtime& runtime, const Device& device, Session& session, GameServer& server,
                       PersistentDataManager& store);
 
-    /// Reads what was saved and starts the day clock. Once, before the first configuration request.
+    /// Reads what was saved. Once, before the first configuration request.
     void init();
     /// For every configuration reply, after its player record is in the session. `objectiveDates` labels
     /// today, then the ten days before.
@@ -39,7 +39,7 @@ public:
     /// The objectives of the ten days before today, yesterday first.
     const std::vector<ObjectiveEntry>& movingWindow() const { return movingWindow_; }
     /// The seconds left in the objective day; 0 before the first configuration.
-    int countdown() const { return countdown_; }
+    int countdown() const;
     const Counters& counters() const { return counters_; }
     bool isPlayingObjectiveOfTheDay() const;
 
@@ -60,7 +60,8 @@ private:
     void payPrize(const Prize& prize);
     void saveCounters();
     void resetCounters();
-    void updateCountDown();
+    void setDayClock(Duration left);
+    void endDay();
     void toast(std::string text, Duration duration);
 
     Device device_;
@@ -71,7 +72,8 @@ private:
     PerStars diamondsPerStars_ = objectives::DIAMONDS_PER_STARS;
     /// The id of today's objective; absent until the first configuration.
     std::optional<int> dayNumber_;
-    int countdown_ = 0;
+    Duration dayEnd_{};
+    Timer dayTimer_;
     Counters counters_;
     std::optional<ObjectiveEntry> currentObjective_;
     std::vector<ObjectiveEntry> movingWindow_;
