@@ -1,0 +1,125 @@
+#include "host/web/DesktopWebView.h"
+
+#include "platform/data/Files.h"
+#include "support/FakeHost.h"
+
+namespace vorbela::host {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+constexpr Rect FRAME{0, 56, 480, 264};
+constexpr auto ERROR_TEXT = "Impossibile aprire la pagina.";
+constexpr auto FORM = R"(<form action="next.html">
+    <label for="u">Chi</label> <input id="u" name="user" required>
+    <input name="pass word" type="password" placeholder="Segreto"> <button>Vai</button></form>
+    <div style="height: 900px"></div><a href="end.html">Fine</a>)";
+
+struct WebPages : testing::Test, FakeHost {
+    void put(const std::string& name, std::string_view html) const {
+        ASSERT_TRUE(writeFile(pages / name, html));
+    }
+
+    void open(std::string_view html) {
+        put("page.html", html);
+        view.open("page.html", FRAME, scope.bind([this](PageRequest& request) {
+            requests.push_back(request.address);
+            request.refused = request.address == "no:";
+        }));
+    }
+
+    void type(std::string text) { runtime.events().raise(TextInputEvent{std::move(text)}); }
+    void press(KeyEvent::Key key) { runtime.events().raise(KeyEvent{key}); }
+
+    TempFolder folder;
+    std::filesystem::path pages = folder.path() / "pages";
+    bool made = std::filesystem::create_directory(pages);
+    Sandbox files{pages, documents.path(), temporary.path()};
+    DesktopWebView view{stage, files, network};
+    Scope scope{runtime};
+    std::vector<std::string> requests;
+};
+
+TEST_F(WebPages, FollowsLinksUntilOneIsRefused) {
+    put("second.html", R"(<p>Seconda <b>pagina</b> <a href="no:">Basta</a></p>)");
+    open(R"(<div style="margin: 60px"><p>Vai <i><a href="second.html?a=1">alla seconda</a></i></p></div>)");
+
+    tapOn("Vai");
+    EXPECT_THAT(requests, IsEmpty());
+    tapOn("alla seconda");
+    EXPECT_EQ(view.address(), "second.html");
+    EXPECT_THAT(texts(), ElementsAre("Seconda", "pagina", "Basta"));
+
+    tapOn("Basta");
+    EXPECT_THAT(requests, ElementsAre("second.html?a=1", "no:"));
+    EXPECT_EQ(view.address(), std::nullopt);
+    EXPECT_THAT(texts(), IsEmpty());
+}
+
+TEST_F(WebPages, ReadsNothingOutsideTheResources) {
+    put("../secret.html", "Segreto");
+    const std::string path = folder.path() / "secret.html";
+    for (const std::string& address : {std::string("../secret.html"), std::string("./../secret.html"), path,
+                                       "file://" + path, std::string("missing.html"), std::string(".")}) {
+        open("<a href=\"" + address + "\">Apri</a>");
+        tapOn("Apri");
+        EXPECT_THAT(texts(), ElementsAre(ERROR_TEXT)) << address;
+    }
+}
+
+TEST_F(WebPages, LoadsAWebAddressUnlessThePageHasClosedMeanwhile) {
+    const auto follow = [this] {
+        open(R"(<a href="https://example.invalid/news?id=2">Notizie</a>)");
+        tapOn("Notizie");
+    };
+    follow();
+    EXPECT_EQ(network.answer("<h1>Novità</h1>").url, "https://example.invalid/news?id=2");
+    EXPECT_THAT(texts(), ElementsAre("Novità"));
+
+    follow();
+    network.fail();
+    EXPECT_THAT(texts(), ElementsAre(ERROR_TEXT));
+
+    follow();
+    view.close();
+    network.answer("<h1>Novità</h1>");
+    EXPECT_THAT(texts(), IsEmpty());
+}
+
+TEST_F(WebPages, SubmitsAFormByKeyboardOnceItsRequiredFieldIsFilled) {
+    open(FORM);
+    tapOn("Segreto");
+    type("a&b=è +x");
+    press(KeyEvent::Key::Backspace);
+    press(KeyEvent::Key::Enter);
+    EXPECT_THAT(requests, IsEmpty());
+
+    type("Noè");
+    press(KeyEvent::Key::Tab);
+    type("%");
+    press(KeyEvent::Key::Tab);
+    type("lost on the button");
+    press(KeyEvent::Key::Enter);
+    EXPECT_THAT(requests, ElementsAre("next.html?user=No%C3%A8&pass%20word=a%26b%3D%C3%A8%20%2B%25"));
+    EXPECT_EQ(view.address(), "next.html");
+}
+
+TEST_F(WebPages, KeepsWhatWasTypedThroughAResizeAndScrollsToTheFocus) {
+    open(FORM);
+    tapOn("Chi");
+    type("An");
+    view.setFrame({20, 56, 440, 200});
+    type("na");
+    EXPECT_THAT(texts(), ElementsAre("Chi", "Vai", "Anna", "Segreto"));
+
+    for (int step = 0; step < 3; ++step) {
+        press(KeyEvent::Key::Tab);
+    }
+    EXPECT_THAT(texts(), ElementsAre("Fine"));
+    press(KeyEvent::Key::Enter);
+    EXPECT_THAT(requests, ElementsAre("end.html"));
+}
+
+} // namespace
+} // namespace vorbela::host
