@@ -12,7 +12,7 @@ set(CMAKE_RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/bin)
 set(VORBELA_RESOURCES ${PROJECT_BINARY_DIR}/share/vorbela)
 
 # Options are passed as structs with designated initialisers, which leave fields out on purpose.
-add_compile_options(-Wall -Wextra -Wpedantic -Wno-missing-field-initializers)
+add_compile_options(-pthread -Wall -Wextra -Wpedantic -Wno-missing-field-initializers)
 
 if(VORBELA_SANITIZE)
     add_compile_options(-fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)
@@ -21,7 +21,8 @@ endif()
 
 find_program(CCACHE ccache)
 if(CCACHE)
-    set(CMAKE_CXX_COMPILER_LAUNCHER ${CCACHE})
+    # Without these two allowances it stores nothing that uses a precompiled header.
+    set(CMAKE_CXX_COMPILER_LAUNCHER env CCACHE_SLOPPINESS=pch_defines,time_macros ${CCACHE})
 endif()
 
 find_program(MOLD mold)
@@ -35,7 +36,7 @@ function(vorbela_sources variable folder)
     set(${variable} ${sources} PARENT_SCOPE)
 endfunction()
 
-# Adds the folder tree below the current CMakeLists.txt that has build files of its own.
+# Adds each folder directly below this one that has a CMakeLists.txt.
 function(vorbela_add_subfolders)
     file(GLOB lists CONFIGURE_DEPENDS */CMakeLists.txt)
     foreach(list IN LISTS lists)
