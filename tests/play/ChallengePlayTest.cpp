@@ -15,7 +15,7 @@ struct Challenger : Phone {
     }
 
     void goToChallenges() const {
-        player.goToHub();
+        reachHub();
         tapOn("btn_challenge_hub");
         waitFor(scenes::CHALLENGE_HUB);
     }

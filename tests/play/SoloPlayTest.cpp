@@ -13,7 +13,7 @@ using testing::Not;
 struct SoloPlay : testing::Test, Phone {
     SoloPlay() {
         start();
-        player.goToHub();
+        reachHub();
         player.startSoloMatch();
     }
 

@@ -16,8 +16,6 @@ constexpr std::string_view ALL_ANSWERS = R"(
 
 /// Lets a button finish sliding to its place.
 constexpr auto GLANCE = 400ms;
-/// On any screen but the menu, the end of the splash advert would open the daily objective.
-constexpr auto PAST_THE_SPLASH = 5s;
 
 } // namespace
 
@@ -28,14 +26,6 @@ Contestant::Contestant(Phone& phone) : phone_(phone) {
         const Asked asked{row[0].text().value(), row[1].text().value(), row[2].text().value()};
         knowledge_.emplace(asked.question, asked);
     }
-}
-
-void Contestant::goToHub() const {
-    phone_.wait(PAST_THE_SPLASH);
-    phone_.tapOn("btn_play");
-    phone_.waitFor(scenes::ACCOUNT);
-    phone_.tapOn("btn_close");
-    phone_.waitFor(scenes::HUB);
 }
 
 void Contestant::startSoloMatch() const {

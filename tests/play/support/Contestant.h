@@ -9,8 +9,6 @@ class Contestant {
 public:
     explicit Contestant(Phone& phone);
 
-    /// From a fresh start to the hub, as a guest.
-    void goToHub() const;
     /// From the hub until the opponent's pot is known.
     void startSoloMatch() const;
     /// From the challenge hub to the first question, whether first or second to play.
