@@ -110,7 +110,7 @@ TEST_F(BoardGame, ALostLevelLeadsBackToTheMapAndStaysSelected) {
     wait(20s);
     tapOn("ESCI");
     press("Cancel");
-    wait(239s);
+    wait(119s);
     EXPECT_EQ(game().scenes.overlayName(), "");
 
     ASSERT_TRUE(waitFor(scenes::LEVEL_GAMEOVER));

@@ -4,7 +4,7 @@ namespace vorbela {
 namespace {
 
 constexpr Rect PANEL = Rect::around(SCREEN_CENTER, {316.5F, 296.5F});
-constexpr float HEADER_Y = PANEL.y + 21;
+constexpr float HEADER_Y = PANEL.y + 22;
 constexpr float FOOTER_Y = PANEL.bottom() - 37;
 
 } // namespace
@@ -18,9 +18,9 @@ void LevelScene::addPanel(const std::string& title, const std::string& buttonFra
     };
     view().addAt<Image>(SCREEN_CENTER, FileRef{"images/popup_levelbase.png"}, PANEL.size());
     context_.text.CreateText(view(),
-                             {.fontName = "ag_ro", .text = title, .x = SCREEN_CENTER.x, .y = HEADER_Y});
+                             {.fontName = "ag_ro", .text = title, .x = SCREEN_CENTER.x, .y = HEADER_Y + 2});
     addButton(buttonFrame, {SCREEN_CENTER.x, FOOTER_Y}, std::move(onButton));
-    addButton("btn_close", {PANEL.right() - 22, HEADER_Y + 1}, closeAction());
+    addButton("btn_close", {PANEL.right() - 22, HEADER_Y}, closeAction());
 }
 
 } // namespace vorbela

@@ -106,12 +106,9 @@ LevelRecord starsOnIce() {
                   "........", //
                   "........", //
                   ".  ..  ."},
-                 {.time = 210,
-                  .bonusThreshold = 120,
+                 {.time = 270, .bonusThreshold = 120,
                   .catchStars = true,
-                  .specials = {{2, 2, {STAR}},
-                               {4, 1, {STAR}},
-                               {7, 2, {STAR}},
+                  .specials = {{2, 3, {STAR}}, {4, 3, {STAR}}, {7, 3, {STAR}},
                                {2, 5, ICE},
                                {4, 5, THICK_ICE},
                                {5, 5, THICK_ICE},
@@ -158,7 +155,7 @@ LevelRecord diamond() {
                   " ..oo.. ", //
                   "  ....  "},
                  {.numSymbols = 5,
-                  .time = 240,
+                  .time = 120,
                   .bonusThreshold = 100,
                   .specials = {{4, 4, DOUBLE_LOCK},
                                {5, 4, DOUBLE_LOCK},

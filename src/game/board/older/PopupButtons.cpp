@@ -9,7 +9,6 @@ namespace {
 
 constexpr auto FADE_TIME = 300ms;
 constexpr auto ACTION_DELAY = 350ms;
-constexpr int STOCKED_QUANTITY = 7;
 
 } // namespace
 
@@ -55,12 +54,6 @@ void PopupButtons::nextLevel() {
     } else {
         ++session.selectedLevel;
         replayLater();
-    }
-}
-
-void stockPowerups(const std::function<void(const std::string&, int)>& setPowerup) {
-    for (Code code = POWERUPS_SINGLEMOUTH; code <= POWERUPS_SHUFFLEBOARD; ++code) {
-        setPowerup(std::to_string(code), STOCKED_QUANTITY);
     }
 }
 

@@ -27,7 +27,4 @@ private:
     NodeRef<> fading_;
 };
 
-/// Stocks seven of each shelf power-up, through a function that takes its code as text and the quantity.
-void stockPowerups(const std::function<void(const std::string&, int)>& setPowerup);
-
 } // namespace vorbela::board

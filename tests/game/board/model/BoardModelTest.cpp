@@ -128,7 +128,7 @@ TEST(Dealer, DealsAClassicLevelTheSameWayAtAnyTime) {
     EXPECT_NE(contentsOf(dealt(GameMode::Map, 1)), contentsOf(dealt(GameMode::Map, 2)));
 
     const Grid grid = dealt(GameMode::Map, 1);
-    EXPECT_EQ(grid.getSymbol({2, 2}), POWERUPS_STAR);
+    EXPECT_EQ(grid.getSymbol({2, 3}), POWERUPS_STAR);
     EXPECT_TRUE(isPiece(grid.getSymbol({2, 5})) && isFrozen(grid.getModifier({2, 5})));
     EXPECT_FALSE(grid.isPlayable({2, 8}));
 }
