@@ -23,21 +23,21 @@ public:
     void pushRight(T value) { elements_.push_back(std::move(value)); }
 
     std::optional<T> popLeft() {
-        if (elements_.empty()) {
-            return std::nullopt;
+        std::optional<T> value;
+        if (!elements_.empty()) {
+            value.emplace(std::move(elements_.front()));
+            elements_.pop_front();
+            ++first_;
         }
-        std::optional<T> value(std::move(elements_.front()));
-        elements_.pop_front();
-        ++first_;
         return value;
     }
 
     std::optional<T> popRight() {
-        if (elements_.empty()) {
-            return std::nullopt;
+        std::optional<T> value;
+        if (!elements_.empty()) {
+            value.emplace(std::move(elements_.back()));
+            elements_.pop_back();
         }
-        std::optional<T> value(std::move(elements_.back()));
-        elements_.pop_back();
         return value;
     }
 
