@@ -28,6 +28,7 @@ void frameOfTheTurningWheel(benchmark::State& state) {
         state.ResumeTiming();
         game.runFrames(FRAMES_OF_A_TURN);
     }
+    state.counters["commands"] = game.commandCount();
 }
 BENCHMARK(frameOfTheTurningWheel)->Unit(benchmark::kMillisecond);
 
@@ -42,6 +43,7 @@ void wholeClimb(benchmark::State& state) {
         game.runFrames(FRAMES);
     }
     using benchmark::Counter;
+    state.counters["commands"] = game.commandCount();
     state.counters["frame"] = Counter(FRAMES, Counter::kIsIterationInvariantRate | Counter::kInvert);
     state.counters["gameSeconds"] = Counter(toSeconds(CLIMB_TIME), Counter::kIsIterationInvariantRate);
 }
