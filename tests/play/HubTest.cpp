@@ -1,6 +1,6 @@
 #include "platform/scenes/SceneManager.h"
 #include "play/support/Phone.h"
-#include "screens/HubScene.h"
+#include "screens/hubs/HubScene.h"
 #include "support/Replies.h"
 
 namespace vorbela {
@@ -34,7 +34,12 @@ struct Hub : Test {
 };
 
 Json challenge(const char* state, const Json& first, const Json& second, int expiry = 0) {
-    Json record = Json::Object{{"id", 1}, {"stato", state}, {"questionIds", Json::Array()}, {"firstPlayer", first}, {"expireInSeconds", expiry}, {"sfidaFacebook", true}};
+    Json record = Json::Object{{"id", 1},
+                               {"stato", state},
+                               {"questionIds", Json::Array()},
+                               {"firstPlayer", first},
+                               {"expireInSeconds", expiry},
+                               {"sfidaFacebook", true}};
     record.set("secondPlayer", second);
     return record;
 }
@@ -50,7 +55,8 @@ TEST_F(Hub, CountsDownByTheMinuteAndDropsTheObjectiveWithItsDay) {
 
     server.setOffline(true);
     anna.wait(1h);
-    EXPECT_THAT(anna.texts(), AllOf(Contains("00 00"), Contains(StartsWith("Hai raggiunto")), Not(Contains("0%"))));
+    EXPECT_THAT(anna.texts(),
+                AllOf(Contains("00 00"), Contains(StartsWith("Hai raggiunto")), Not(Contains("0%"))));
 }
 
 TEST_F(Hub, ASoloMatchNeedsAWholeLife) {
@@ -181,7 +187,8 @@ TEST_F(Hub, TheStatisticsAreRoundedAndGrouped) {
     anna.waitFor(scenes::STATS);
     const auto texts = anna.texts();
     EXPECT_THAT(std::vector(std::ranges::find(texts, "Giocate"), texts.end()),
-                ElementsAre("Giocate", "6", "Vittorie", "3", "Sconfitte", "2", "Pareggi", "1", "Scalate Finite", "4", "Media Montepremi", "1.251"));
+                ElementsAre("Giocate", "6", "Vittorie", "3", "Sconfitte", "2", "Pareggi", "1",
+                            "Scalate Finite", "4", "Media Montepremi", "1.251"));
     anna.tapOn("OK");
     anna.wait(1s);
     goBack();

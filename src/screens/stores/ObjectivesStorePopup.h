@@ -1,7 +1,7 @@
 #pragma once
 
 #include "managers/objectives/ObjectiveEntry.h"
-#include "screens/StoreScene.h"
+#include "screens/stores/StoreScene.h"
 
 namespace vorbela {
 

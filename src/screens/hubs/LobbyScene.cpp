@@ -1,4 +1,4 @@
-#include "screens/LobbyScene.h"
+#include "screens/hubs/LobbyScene.h"
 
 #include "ui/Backdrop.h"
 #include "ui/Navigation.h"
@@ -59,7 +59,7 @@ void LobbyScene::addFrame(const std::string& backFrame, float sideLeft) {
 }
 
 Button& LobbyScene::addMenuKey(std::string_view sheet, const std::string& frame, float y,
-                           std::function<void()> action) {
+                               std::function<void()> action) {
     return context_.sprites.newButton(view(), {.sheet = sheet,
                                                .frame = frame,
                                                .overFrame = frame + "_h",

@@ -1,4 +1,4 @@
-#include "screens/AccountPopup.h"
+#include "screens/hubs/AccountPopup.h"
 
 #include "managers/GameManager.h"
 #include "managers/HTMLPagesManager.h"
@@ -107,12 +107,12 @@ void AccountPopup::addLogin(Node& row, const Account& account) {
                                          login();
                                      }});
     FXText& reward = context_.text.CreateText(row, {.fontName = "wnump",
-                                   .text = fmt::format("+{}c", account.reward),
-                                   .x = REWARD_LEFT.x,
-                                   .y = REWARD_LEFT.y,
-                                   .originX = Align::Left,
-                                   .charSpacing = 1,
-                                   .charBaseLine = BaseLine::Top});
+                                                    .text = fmt::format("+{}c", account.reward),
+                                                    .x = REWARD_LEFT.x,
+                                                    .y = REWARD_LEFT.y,
+                                                    .originX = Align::Left,
+                                                    .charSpacing = 1,
+                                                    .charBaseLine = BaseLine::Top});
     reward.setScale(REWARD_SCALE);
 }
 

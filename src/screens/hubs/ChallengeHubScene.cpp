@@ -1,4 +1,4 @@
-#include "screens/ChallengeHubScene.h"
+#include "screens/hubs/ChallengeHubScene.h"
 
 #include "managers/Events.h"
 #include "managers/SceneIds.h"

@@ -1,4 +1,4 @@
-#include "screens/CoinStoreScene.h"
+#include "screens/stores/CoinStoreScene.h"
 
 #include "managers/Events.h"
 #include "managers/GameManager.h"
@@ -45,7 +45,13 @@ std::string packLabel(int coins, std::string price) {
 }
 
 FXText& addFigures(Node& face, Kit kit, std::string text, float right) {
-    FXText& figures = kit.text.CreateText(face, {.fontName = "wnump", .text = std::move(text), .x = right, .y = 15, .originX = Align::Right, .charSpacing = 1, .charBaseLine = BaseLine::Top});
+    FXText& figures = kit.text.CreateText(face, {.fontName = "wnump",
+                                                 .text = std::move(text),
+                                                 .x = right,
+                                                 .y = 15,
+                                                 .originX = Align::Right,
+                                                 .charSpacing = 1,
+                                                 .charBaseLine = BaseLine::Top});
     figures.setScale(FIGURE_SCALE);
     return figures;
 }
@@ -53,7 +59,8 @@ FXText& addFigures(Node& face, Kit kit, std::string text, float right) {
 /// Digits differ in width, so the amount is moved until its coin stands in line with the other packs'.
 void alignAmount(FXText& label) {
     const auto& glyphs = label.glyphs();
-    const auto coin = std::ranges::find_if(glyphs, [](const FXChar* drawn) { return drawn->glyph.byte == 'c'; });
+    const auto coin =
+        std::ranges::find_if(glyphs, [](const FXChar* drawn) { return drawn->glyph.byte == 'c'; });
     if (coin != glyphs.end()) {
         const float shift = COIN_COLUMN - (*coin)->position.x;
         std::for_each(glyphs.begin(), coin + 1, [shift](Node* glyph) { glyph->position.x += shift; });
@@ -112,34 +119,43 @@ void CoinStoreScene::addPacks(Node& popup) {
     float y = Popup::CONTENT_Y + rows.first;
     for (const CoinPack& pack : context_.purchases.listOfProducts()) {
         if (const auto product = context_.purchases.getProductDetails(pack.productId)) {
-            Button& key = addKey(popup, context_.kit(), {.frame = "btn_aqua_big", .at = {0, y}, .size = rows.keySize, .onRelease = [this, id = pack.productId] { onBuy(id); }});
+            Button& key = addKey(popup, context_.kit(),
+                                 {.frame = "btn_aqua_big",
+                                  .at = {0, y},
+                                  .size = rows.keySize,
+                                  .onRelease = [this, id = pack.productId] { onBuy(id); }});
             buyButtons_[pack.productId] = &key;
-            alignAmount(addFigures(key.face(), context_.kit(), packLabel(pack.coins, product->localizedPrice), key.box().right() - KEY_MARGIN));
+            alignAmount(addFigures(key.face(), context_.kit(), packLabel(pack.coins, product->localizedPrice),
+                                   key.box().right() - KEY_MARGIN));
         }
         y += rows.step;
     }
 }
 
 void CoinStoreScene::addVideoSpot(Node& popup) {
-    Button& key = addKey(popup, context_.kit(), {.frame = "btn_green_big",
-                                                 .at = {0, VIDEO_KEY_Y},
-                                                 .size = VIDEO_KEY_SIZE,
-                                                 .onRelease = [this] { context_.ads.showVideoSponsor(); }});
+    Button& key = addKey(
+        popup, context_.kit(),
+        {.frame = "btn_green_big", .at = {0, VIDEO_KEY_Y}, .size = VIDEO_KEY_SIZE, .onRelease = [this] {
+             context_.ads.showVideoSponsor();
+         }});
     videoSpotButton_ = key;
 
     const Rect room = key.box().grown(-KEY_MARGIN);
     TextStyle style = theme::keyLabel(16);
     style.align = Align::Left;
-    key.face().addAt<Text>({room.x, 0}, "Guarda lo Spot e\nricevi monete GRATIS", style).anchor = anchors::LEFT;
-    const Node& coin = context_.sprites.newImageRect(key.face(), "gui", "coin", {.at = {room.right(), 0}, .anchor = anchors::RIGHT});
-    addFigures(key.face(), context_.kit(), std::to_string(GameManager::COINS_ON_VIDEOSPONSOR), coin.bounds().x - 2);
+    key.face().addAt<Text>({room.x, 0}, "Guarda lo Spot e\nricevi monete GRATIS", style).anchor =
+        anchors::LEFT;
+    const Node& coin = context_.sprites.newImageRect(key.face(), "gui", "coin",
+                                                     {.at = {room.right(), 0}, .anchor = anchors::RIGHT});
+    addFigures(key.face(), context_.kit(), std::to_string(GameManager::COINS_ON_VIDEOSPONSOR),
+               coin.bounds().x - 2);
 }
 
 void CoinStoreScene::onBuy(const std::string& productId) {
     // A purchase is announced even when the store has gone meanwhile, so the stage owns the answer.
     const Callback<> onFailure = visit_.bind([this] { endBusy(); });
-    context_.purchases.purchasedCallback =
-        context_.stage.scenes().bind([&context = context_, onFailure](const std::string& /*productId*/, bool bought) {
+    context_.purchases.purchasedCallback = context_.stage.scenes().bind(
+        [&context = context_, onFailure](const std::string& /*productId*/, bool bought) {
             if (bought) {
                 announcePurchase(context);
             } else {
@@ -174,7 +190,8 @@ void CoinStoreScene::onGiveFreeCoins(int coins) {
         return;
     }
     context_.usage.report("awardVideoSponsorCoins");
-    dialogs.tell({"Monete Gratis", fmt::format("Hai ricevuto {} monete grazie al nostro sponsor.", coins), {"OK"}});
+    dialogs.tell(
+        {"Monete Gratis", fmt::format("Hai ricevuto {} monete grazie al nostro sponsor.", coins), {"OK"}});
     setVideoSpotEnabled(false);
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "screens/LobbyScene.h"
+#include "screens/hubs/LobbyScene.h"
 
 namespace vorbela {
 

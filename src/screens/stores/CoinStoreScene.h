@@ -1,6 +1,6 @@
 #pragma once
 
-#include "screens/StoreScene.h"
+#include "screens/stores/StoreScene.h"
 
 #include <map>
 

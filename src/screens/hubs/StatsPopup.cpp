@@ -1,4 +1,4 @@
-#include "screens/StatsPopup.h"
+#include "screens/hubs/StatsPopup.h"
 
 #include "managers/Session.h"
 #include "managers/services/Usage.h"

@@ -1,4 +1,4 @@
-#include "screens/DailyObjectivePopup.h"
+#include "screens/hubs/DailyObjectivePopup.h"
 
 #include "managers/Settings.h"
 #include "managers/objectives/ObjectivesManager.h"
@@ -27,13 +27,18 @@ void DailyObjectivePopup::onAppsUrl() {
 }
 
 void DailyObjectivePopup::build() {
-    Popup& popup = addPopup(27, {.title = "Obiettivo del giorno", .height = 210, .onClose = closeAction(), .onConfirm = closeAction(), .style = PopupStyle::Party});
+    Popup& popup = addPopup(27, {.title = "Obiettivo del giorno",
+                                 .height = 210,
+                                 .onClose = closeAction(),
+                                 .onConfirm = closeAction(),
+                                 .style = PopupStyle::Party});
     context_.sprites.newImageRect(popup, "popups", "obj_paper", {.at = PAPER_CENTER}).scale = PAPER_STRETCH;
     if (const auto& objective = context_.objectives.currentObjective()) {
         const ObjectiveDescription& description = objective->description;
         popup.addAt<ObjectiveGoalPanel>(FIRST_GOAL, context_.kit(), description.obj1Desc, GOAL_SIZE);
         popup.addAt<ObjectiveGoalPanel>(SECOND_GOAL, context_.kit(), description.obj2Desc, GOAL_SIZE);
-        popup.addAt<PrizePlate>(PRIZE_CENTER, context_.kit(), description.prize, description.prizeDiamonds).anchor = anchors::CENTER;
+        popup.addAt<PrizePlate>(PRIZE_CENTER, context_.kit(), description.prize, description.prizeDiamonds)
+            .anchor = anchors::CENTER;
     }
 }
 

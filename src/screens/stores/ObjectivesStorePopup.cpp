@@ -1,4 +1,4 @@
-#include "screens/ObjectivesStorePopup.h"
+#include "screens/stores/ObjectivesStorePopup.h"
 
 #include "managers/objectives/ObjectivesManager.h"
 #include "managers/services/Usage.h"
@@ -25,7 +25,8 @@ constexpr float COIN_ROOM = 20;
 } // namespace
 
 void ObjectivesStorePopup::build() {
-    Popup& popup = addPopup(10, {.title = "Obiettivi", .height = 237, .onClose = closeAction(), .style = PopupStyle::Objectives});
+    Popup& popup = addPopup(
+        10, {.title = "Obiettivi", .height = 237, .onClose = closeAction(), .style = PopupStyle::Objectives});
     addList(popup);
     detail_ = &popup.addAt<ObjectiveDetail>(DETAIL_TOP, context_.kit());
     addPurchaseButton(popup);
@@ -33,7 +34,8 @@ void ObjectivesStorePopup::build() {
 
 void ObjectivesStorePopup::willEnter() {
     entries_ = context_.objectives.movingWindow();
-    if (const auto first = std::ranges::find(entries_, false, &ObjectiveEntry::played); first != entries_.end()) {
+    if (const auto first = std::ranges::find(entries_, false, &ObjectiveEntry::played);
+        first != entries_.end()) {
         select(*first);
     } else {
         refreshObjectiveList();
@@ -50,18 +52,23 @@ void ObjectivesStorePopup::addList(Node& popup) {
         const ObjectiveEntry& entry = entries_[index];
         row.add<ObjectiveRow>(context_.kit(), row.size, entry, entry.id() == selectedObjectiveId_);
     };
-    list_ = &popup.addAt<ScrollList>(LIST_AREA.center(), ScrollListOptions{
-        .size = LIST_AREA.size(),
-        .rowHeight = ROW_HEIGHT,
-        .topPadding = 5,
-        .bottomPadding = 40,
-        .onRowRender = renderRow,
-        .onRowTap = [this](std::size_t index) { select(entries_[index]); },
-    });
+    list_ = &popup.addAt<ScrollList>(LIST_AREA.center(),
+                                     ScrollListOptions{
+                                         .size = LIST_AREA.size(),
+                                         .rowHeight = ROW_HEIGHT,
+                                         .topPadding = 5,
+                                         .bottomPadding = 40,
+                                         .onRowRender = renderRow,
+                                         .onRowTap = [this](std::size_t index) { select(entries_[index]); },
+                                     });
 }
 
 void ObjectivesStorePopup::addPurchaseButton(Node& popup) {
-    purchaseButton_ = &addKey(popup, context_.kit(), {.frame = "btn_blue", .at = PURCHASE_KEY_CENTER, .size = PURCHASE_KEY_SIZE, .onRelease = [this] { purchaseObjective(); }});
+    purchaseButton_ = &addKey(
+        popup, context_.kit(),
+        {.frame = "btn_blue", .at = PURCHASE_KEY_CENTER, .size = PURCHASE_KEY_SIZE, .onRelease = [this] {
+             purchaseObjective();
+         }});
     Node& face = purchaseButton_->face();
     purchaseLabel_ = &face.addAt<Text>({-COIN_ROOM / 2, 0}, "", theme::keyLabel(16));
     coinIcon_ = &context_.sprites.newImageRect(face, "gui", "coin");
@@ -71,7 +78,8 @@ void ObjectivesStorePopup::addPurchaseButton(Node& popup) {
 void ObjectivesStorePopup::select(const ObjectiveEntry& entry) {
     selectedObjectiveId_ = entry.id();
     detail_->update(entry);
-    purchaseLabel_->setText(fmt::format("{} per {}", entry.played ? "Accettato" : "Accetta", entry.description.cost));
+    purchaseLabel_->setText(
+        fmt::format("{} per {}", entry.played ? "Accettato" : "Accetta", entry.description.cost));
     coinIcon_->position.x = purchaseLabel_->bounds().right() + COIN_ROOM / 2;
     purchaseButton_->setEnabled(!entry.played);
     purchaseButton_->picture = context_.sprites.picture("gui", entry.played ? "btn_grey" : "btn_blue");
@@ -83,9 +91,11 @@ void ObjectivesStorePopup::refreshObjectiveList() {
 }
 
 void ObjectivesStorePopup::purchaseObjective() {
-    Alert question = context_.objectives.currentObjective()
-        ? Alert{"Obiettivo in corso", "Al momento hai un altro obiettivo in corso. Sei sicuro di volerlo sostituire?"}
-        : Alert{"Nuovo obiettivo", "Confermi l'acquisto del nuovo obiettivo?"};
+    Alert question =
+        context_.objectives.currentObjective()
+            ? Alert{"Obiettivo in corso",
+                    "Al momento hai un altro obiettivo in corso. Sei sicuro di volerlo sostituire?"}
+            : Alert{"Nuovo obiettivo", "Confermi l'acquisto del nuovo obiettivo?"};
     question.buttons = {"Sì", "No"};
     context_.device.dialogs.show(std::move(question), visit_.bind([this](int button) {
         if (button == 0 && context_.objectives.purchaseObjective(selectedObjectiveId_)) {

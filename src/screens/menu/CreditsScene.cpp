@@ -1,4 +1,4 @@
-#include "screens/CreditsScene.h"
+#include "screens/menu/CreditsScene.h"
 
 #include "managers/services/Usage.h"
 #include "ui/Key.h"
@@ -13,10 +13,17 @@ constexpr const char* CREDITS = "Vorbela Ver.2.1\nsviluppato da\n\n\n\nin collab
 } // namespace
 
 void CreditsScene::build() {
-    Popup& popup = addPopup(15, {.title = "Informazioni", .text = CREDITS, .height = 220, .onClose = closeAction(), .onConfirm = closeAction()});
+    Popup& popup = addPopup(15, {.title = "Informazioni",
+                                 .text = CREDITS,
+                                 .height = 220,
+                                 .onClose = closeAction(),
+                                 .onConfirm = closeAction()});
     popup.addAt<Image>({0, 107}, FileRef{"images/loghi_credits.png"});
     popup.addAt<Image>({0, 168}, FileRef{"images/logo_qh.png"}).setScale(0.7F);
-    addKey(popup, context_.kit(), {.frame = "btn_blue_big", .at = {0, 213}, .label = "COME SI GIOCA", .onRelease = [this] { context_.navigation.helpAction(); }});
+    addKey(popup, context_.kit(),
+           {.frame = "btn_blue_big", .at = {0, 213}, .label = "COME SI GIOCA", .onRelease = [this] {
+                context_.navigation.helpAction();
+            }});
 }
 
 void CreditsScene::entered() {

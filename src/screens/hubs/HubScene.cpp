@@ -1,4 +1,4 @@
-#include "screens/HubScene.h"
+#include "screens/hubs/HubScene.h"
 
 #include "managers/Events.h"
 #include "managers/GameManager.h"
@@ -32,7 +32,7 @@ void HubScene::created() {
     playTVButton_ = &addMenuKey("gui2", "btn_play_tv", PLAY_TV_Y, [this] { onPlayWithTV(); });
     playTVButton_->touchArea = PLAY_TV_KEY;
     addMenuKey("gui1", "btn_challenge_hub", CHALLENGES_Y,
-           [this] { context_.scenes.goTo(scenes::CHALLENGE_HUB); });
+               [this] { context_.scenes.goTo(scenes::CHALLENGE_HUB); });
     addMenuKey("gui1", "btn_sologame", SOLO_Y, [this] { onPlaySoloGame(); });
     objectivePanel_ = &view().addAt<ObjectivePanel>(
         OBJECTIVE_TOP, context_.kit(), [this] { context_.scenes.showOverlay(scenes::OBJECTIVES_STORE); });

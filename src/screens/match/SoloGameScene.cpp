@@ -1,4 +1,4 @@
-#include "screens/SoloGameScene.h"
+#include "screens/match/SoloGameScene.h"
 
 #include "managers/SceneIds.h"
 

@@ -1,4 +1,4 @@
-#include "screens/MatchScene.h"
+#include "screens/match/MatchScene.h"
 
 #include "managers/Session.h"
 #include "managers/services/AdsManager.h"

@@ -1,4 +1,4 @@
-#include "screens/SettingsScene.h"
+#include "screens/menu/SettingsScene.h"
 
 #include "managers/player/PersistentDataManager.h"
 #include "managers/presentation/SoundManager.h"
@@ -9,11 +9,25 @@
 namespace vorbela {
 
 void SettingsScene::build() {
-    Popup& popup = addPopup(45, {.title = "Impostazioni", .height = 160, .onClose = closeAction(), .onConfirm = closeAction()});
-    context_.text.CreateText(popup, {.fontName = "vro", .text = "Suoni", .x = 10, .y = 89, .originX = Align::Right, .charSpacing = 2, .charBaseLine = BaseLine::Top});
-    SpritesManager::newSwitch(popup, context_.sound.soundFxOn, {22, 53}, [this](bool on) { onSoundsSwitch(on); });
-    addKey(popup, context_.kit(), {.frame = "btn_red_big", .at = {0, 111}, .label = "GESTIONE ACCOUNT", .onRelease = [this] { context_.navigation.userAction(); }});
-    addKey(popup, context_.kit(), {.frame = "btn_blue_big", .at = {0, 154}, .label = "LE NOSTRE APP", .onRelease = [this] { context_.navigation.moreAppsAction(); }});
+    Popup& popup = addPopup(
+        45, {.title = "Impostazioni", .height = 160, .onClose = closeAction(), .onConfirm = closeAction()});
+    context_.text.CreateText(popup, {.fontName = "vro",
+                                     .text = "Suoni",
+                                     .x = 10,
+                                     .y = 89,
+                                     .originX = Align::Right,
+                                     .charSpacing = 2,
+                                     .charBaseLine = BaseLine::Top});
+    SpritesManager::newSwitch(popup, context_.sound.soundFxOn, {22, 53},
+                              [this](bool on) { onSoundsSwitch(on); });
+    addKey(popup, context_.kit(),
+           {.frame = "btn_red_big", .at = {0, 111}, .label = "GESTIONE ACCOUNT", .onRelease = [this] {
+                context_.navigation.userAction();
+            }});
+    addKey(popup, context_.kit(),
+           {.frame = "btn_blue_big", .at = {0, 154}, .label = "LE NOSTRE APP", .onRelease = [this] {
+                context_.navigation.moreAppsAction();
+            }});
 }
 
 void SettingsScene::entered() {

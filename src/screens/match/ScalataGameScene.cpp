@@ -1,4 +1,4 @@
-#include "screens/ScalataGameScene.h"
+#include "screens/match/ScalataGameScene.h"
 
 #include "game/quiz/Outcomes.h"
 #include "managers/services/FacebookManager.h"

@@ -27,7 +27,8 @@ protected:
     /// Adds all that is shared. The side panel reaches from `sideLeft` to the edge of the window.
     void addFrame(const std::string& backFrame, float sideLeft);
     /// A big key of the column on the left.
-    Button& addMenuKey(std::string_view sheet, const std::string& frame, float y, std::function<void()> action);
+    Button& addMenuKey(std::string_view sheet, const std::string& frame, float y,
+                       std::function<void()> action);
 
     /// Shows the player's name, lives, coins and diamonds as they are now.
     void refreshPlayer();

@@ -1,4 +1,4 @@
-#include "screens/StoreScene.h"
+#include "screens/stores/StoreScene.h"
 
 #include "managers/Session.h"
 

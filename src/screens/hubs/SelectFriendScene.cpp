@@ -1,4 +1,4 @@
-#include "screens/SelectFriendScene.h"
+#include "screens/hubs/SelectFriendScene.h"
 
 #include "managers/SceneIds.h"
 #include "managers/Session.h"
@@ -27,7 +27,9 @@ void SelectFriendScene::created() {
     view().add<Backdrop>(context_.kit(), Stripes{.top = HEADER_HEIGHT, .bottom = 0});
     addHeader();
     addList();
-    emptyNotice_ = &view().addAt<Text>(SCREEN_CENTER, "Nessuno dei tuoi amici gioca ancora a Vorbela.\nInvitali e sfidali!", TextStyle{.size = 16, .embossed = true});
+    emptyNotice_ = &view().addAt<Text>(SCREEN_CENTER,
+                                       "Nessuno dei tuoi amici gioca ancora a Vorbela.\nInvitali e sfidali!",
+                                       TextStyle{.size = 16, .embossed = true});
 }
 
 void SelectFriendScene::willEnter() {
@@ -48,17 +50,31 @@ void SelectFriendScene::overlayClosed(std::string_view /*name*/) {
 void SelectFriendScene::addHeader() {
     Node& header = view().add<Group>();
     pin(header, anchors::TOP, {0, HEADER_HEIGHT / 2});
-    addKey(header, context_.kit(), {.frame = "btn_red_big", .at = {-HEADER_KEY_X, 0}, .size = HEADER_KEY_SIZE, .label = "INDIETRO", .onRelease = [this] { backToHub(); }});
-    addKey(header, context_.kit(), {.frame = "btn_blue_big", .at = {HEADER_KEY_X, 0}, .size = HEADER_KEY_SIZE, .label = "INVITA", .onRelease = [this] { context_.facebook.inviteFriend(); }});
+    addKey(header, context_.kit(),
+           {.frame = "btn_red_big",
+            .at = {-HEADER_KEY_X, 0},
+            .size = HEADER_KEY_SIZE,
+            .label = "INDIETRO",
+            .onRelease = [this] { backToHub(); }});
+    addKey(header, context_.kit(),
+           {.frame = "btn_blue_big",
+            .at = {HEADER_KEY_X, 0},
+            .size = HEADER_KEY_SIZE,
+            .label = "INVITA",
+            .onRelease = [this] { context_.facebook.inviteFriend(); }});
 }
 
 void SelectFriendScene::addList() {
-    const auto friendAt = [this](std::size_t index) -> const FacebookFriend& { return params(scenes::SELECT_FRIEND).friendList[index]; };
+    const auto friendAt = [this](std::size_t index) -> const FacebookFriend& {
+        return params(scenes::SELECT_FRIEND).friendList[index];
+    };
     const auto challenge = [=, this](std::size_t index) { challengeFriend(friendAt(index).id); };
     const auto renderRow = [=, this](Node& row, std::size_t index) {
-        row.add<FriendRow>(context_.kit(), context_.device.network, row.size, friendAt(index), [=] { challenge(index); });
+        row.add<FriendRow>(context_.kit(), context_.device.network, row.size, friendAt(index),
+                           [=] { challenge(index); });
     };
-    list_ = &view().add<ScrollList>(ScrollListOptions{.rowHeight = ROW_HEIGHT, .onRowRender = renderRow, .onRowTap = challenge});
+    list_ = &view().add<ScrollList>(
+        ScrollListOptions{.rowHeight = ROW_HEIGHT, .onRowRender = renderRow, .onRowTap = challenge});
     list_->anchor = anchors::TOP_LEFT;
     list_->followScreen([&list = *list_](const Rect& visible) {
         list.position = visible.topLeft() + Vec2{LIST_MARGIN, LIST_TOP};

@@ -1,4 +1,4 @@
-#include "screens/MenuScene.h"
+#include "screens/menu/MenuScene.h"
 
 #include "managers/ApplicationManager.h"
 #include "managers/Events.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "game/quiz/SoloMatchManager.h"
-#include "screens/MatchScene.h"
+#include "screens/match/MatchScene.h"
 
 namespace vorbela {
 

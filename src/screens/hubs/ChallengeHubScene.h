@@ -2,7 +2,7 @@
 
 #include "managers/server/Records.h"
 #include "managers/services/FacebookFriend.h"
-#include "screens/LobbyScene.h"
+#include "screens/hubs/LobbyScene.h"
 
 namespace vorbela {
 

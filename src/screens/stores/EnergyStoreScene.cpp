@@ -1,4 +1,4 @@
-#include "screens/EnergyStoreScene.h"
+#include "screens/stores/EnergyStoreScene.h"
 
 #include "managers/GameManager.h"
 #include "managers/LanguageManager.h"
@@ -12,12 +12,14 @@ namespace vorbela {
 void EnergyStoreScene::build() {
     const bool noMoreLives = params(scenes::ENERGY_STORE).noMoreLives;
     const char* notice = noMoreLives ? "Non hai energia per giocare.\n" : "";
-    addPopup(100, {.title = "Ricarica energia",
-                   .text = fmt::format("{}Ricarica subito la tua energia portandola di nuovo a 5 per {} monete.", notice, GameManager::ENERGY_RECHARGE_COST),
-                   .height = noMoreLives ? 86.F : 70.F,
-                   .onClose = closeAction(),
-                   .onConfirm = [this] { onBuyEnergy(); },
-                   .onCancel = closeAction()});
+    addPopup(100,
+             {.title = "Ricarica energia",
+              .text = fmt::format("{}Ricarica subito la tua energia portandola di nuovo a 5 per {} monete.",
+                                  notice, GameManager::ENERGY_RECHARGE_COST),
+              .height = noMoreLives ? 86.F : 70.F,
+              .onClose = closeAction(),
+              .onConfirm = [this] { onBuyEnergy(); },
+              .onCancel = closeAction()});
 }
 
 void EnergyStoreScene::entered() {
@@ -29,7 +31,9 @@ void EnergyStoreScene::onBuyEnergy() {
     PersistentDataManager& data = context_.data;
     Dialogs& dialogs = context_.device.dialogs;
     if (data.getEnergy() == GameManager::ENERGY_MAX) {
-        dialogs.tell({"Energia al massimo", "Non puoi ricare l'energia adesso. Riprova quando ne avrai di meno.", {"OK"}});
+        dialogs.tell({"Energia al massimo",
+                      "Non puoi ricare l'energia adesso. Riprova quando ne avrai di meno.",
+                      {"OK"}});
         context_.usage.report("energyMax");
     } else if (data.getCoins() < GameManager::ENERGY_RECHARGE_COST) {
         offerCoinStore();
