@@ -106,9 +106,12 @@ LevelRecord starsOnIce() {
                   "........", //
                   "........", //
                   ".  ..  ."},
-                 {.time = 270, .bonusThreshold = 120,
+                 {.time = 270,
+                  .bonusThreshold = 120,
                   .catchStars = true,
-                  .specials = {{2, 3, {STAR}}, {4, 3, {STAR}}, {7, 3, {STAR}},
+                  .specials = {{2, 3, {STAR}},
+                               {4, 3, {STAR}},
+                               {7, 3, {STAR}},
                                {2, 5, ICE},
                                {4, 5, THICK_ICE},
                                {5, 5, THICK_ICE},
