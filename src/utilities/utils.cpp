@@ -18,7 +18,7 @@ void replaceAll(std::string& text, std::string_view old, std::string_view fresh)
 }
 
 bool isSecret(std::string key) {
-    std::ranges::transform(key, key.begin(), [](unsigned char letter) { return std::tolower(letter); });
+    key = lowerCase(std::move(key));
     return key.find("password") != NOT_FOUND || key.find("token") != NOT_FOUND;
 }
 
@@ -52,6 +52,11 @@ std::vector<std::string> split(std::string_view text, std::string_view separator
         pieces.emplace_back(text.substr(start));
     }
     return pieces;
+}
+
+std::string lowerCase(std::string text) {
+    std::ranges::transform(text, text.begin(), [](unsigned char letter) { return std::tolower(letter); });
+    return text;
 }
 
 std::string firstToUpper(std::string text) {

@@ -2,7 +2,7 @@
 
 #include "platform/display/Shapes.h"
 #include "ui/Theme.h"
-#include "ui/templates/SymbolBar.h"
+#include "ui/widgets/SymbolBar.h"
 
 namespace vorbela::board {
 namespace {

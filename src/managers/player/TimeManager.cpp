@@ -31,6 +31,10 @@ bool TimeManager::maximizeEnergy() {
     return data_.setEnergy(ENERGY_MAX);
 }
 
+bool TimeManager::addEnergyForALevel() {
+    return data_.increaseEnergy(ENERGY_UNIT, ENERGY_MAX);
+}
+
 std::int64_t TimeManager::secondsSinceUpdate() const {
     // Some thirty years either way, so that no stored time and no clock overflows what is made of this.
     constexpr std::int64_t LIMIT = 1'000'000'000;

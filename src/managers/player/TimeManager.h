@@ -19,6 +19,8 @@ public:
     int nextUpdateInSec() const;
     int getCurrentEnergy() const { return data_.getEnergy(); }
     bool maximizeEnergy();
+    /// One life, as far as there is room for it.
+    bool addEnergyForALevel();
     bool resetGame() { return data_.resetGame(); }
 
 private:

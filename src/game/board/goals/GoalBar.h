@@ -1,7 +1,7 @@
 #pragma once
 
 #include "game/board/Variant.h"
-#include "ui/templates/SymbolBar.h"
+#include "ui/widgets/SymbolBar.h"
 
 namespace vorbela::board {
 

@@ -1,4 +1,4 @@
-#include "ui/templates/Panels.h"
+#include "ui/spare/Panels.h"
 
 #include "ui/Backdrop.h"
 #include "ui/Theme.h"

@@ -1,4 +1,4 @@
-#include "ui/templates/Indicators.h"
+#include "ui/spare/Indicators.h"
 
 #include "platform/display/Shapes.h"
 

@@ -1,4 +1,4 @@
-#include "ui/templates/SymbolBar.h"
+#include "ui/widgets/SymbolBar.h"
 
 #include <fmt/core.h>
 
