@@ -13,9 +13,9 @@ find src tests tools \( -name '*.cpp' -o -name '*.h' \) -print0 | xargs -0 -P "$
 echo "== Includes"
 scripts/check-includes.sh
 
-echo "== The release build, in a real window"
+echo "== The release build, installed and in a real window"
 build release
-scripts/check-window.sh build/release/bin
+scripts/check-install.sh build/release
 
 echo "== The tests, under the sanitizers"
 build sanitize
