@@ -71,6 +71,7 @@ Readers readersFor(LaunchOptions& options) {
         {"pages.account_url", address(settings.pages.accountUrl)},
         {"pages.mobile_account_url", address(settings.pages.mobileAccountUrl)},
         {"pages.mobile_site_url", address(settings.pages.mobileSiteUrl)},
+        {"pages.apps_url", address(settings.pages.appsUrl)},
         {"ads.plugin", adMode(options.ads)},
         {"ads.splash_placements", placements(settings.ads.splashPlacements)},
         {"ads.powered_by_placements", placements(settings.ads.poweredByPlacements)},

@@ -1,6 +1,7 @@
 #include "managers/ApplicationManager.h"
 
 #include "managers/Events.h"
+#include "managers/Playing.h"
 #include "managers/SceneIds.h"
 #include "managers/Session.h"
 #include "managers/objectives/ObjectivesManager.h"
@@ -14,11 +15,10 @@
 #include "managers/services/NotificationManager.h"
 #include "managers/services/ShinystatManager.h"
 #include "managers/services/Usage.h"
+#include "platform/core/Ascii.h"
 #include "platform/data/Encoding.h"
 
 #include <fmt/core.h>
-
-#include <algorithm>
 
 namespace vorbela {
 namespace {
@@ -59,11 +59,9 @@ std::optional<Failure> ApplicationManager::init() {
 
 void ApplicationManager::readDeviceFlags() {
     const DeviceInfo& info = links_.device.system.info();
-    std::string model = info.model;
-    std::ranges::transform(model, model.begin(), [](unsigned char letter) { return std::tolower(letter); });
     links_.session.isSimulator = info.environment == "simulator";
     links_.session.isAndroid = info.platformName == "Android";
-    links_.session.isIPAD = model.find("ipad") != std::string::npos;
+    links_.session.isIPAD = ascii::lowerCase(info.model).find("ipad") != std::string::npos;
 }
 
 void ApplicationManager::reportLaunch() {
@@ -144,9 +142,7 @@ void ApplicationManager::onResume() {
     if (links_.session.disableAdsOnResume) {
         return;
     }
-    const bool playing =
-        links_.scenes.isCurrent(scenes::SCALATA_GAME) || links_.scenes.isCurrent(scenes::SOLO_GAME);
-    if (adsEnabled_ && !playing) {
+    if (adsEnabled_ && !isPlaying(links_.scenes)) {
         scope_.after(SPLASH_DELAY_AFTER_RESUME, [this] { links_.ads.showSplashPage(); });
     }
     getConfig();

@@ -1,11 +1,11 @@
 #include "server/Form.h"
 
+#include "platform/core/Ascii.h"
 #include "platform/core/Utf8.h"
 #include "platform/data/Encoding.h"
 #include "server/Secrets.h"
 
 #include <algorithm>
-#include <cctype>
 #include <charconv>
 #include <ranges>
 
@@ -53,8 +53,7 @@ bool Form::isSigned(const std::vector<std::string_view>& names, std::string_view
         }
         covered += field->second;
     }
-    std::string checksum = text("checksum").value_or("");
-    std::ranges::transform(checksum, checksum.begin(), [](unsigned char c) { return std::tolower(c); });
+    const std::string checksum = ascii::lowerCase(text("checksum").value_or(""));
     return sameSecret(checksum, sha1Hex(covered.append(key)));
 }
 

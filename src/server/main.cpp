@@ -37,13 +37,21 @@ Result<std::optional<std::string>> signingKeyIn(const std::filesystem::path& fil
     }
     try {
         const toml::table settings = toml::parse(*text);
-        const auto entry = settings["server"]["signing_key"];
-        const auto key = entry.value<std::string>();
-        if (entry && key.value_or("").empty()) {
-            return Failure{
-                fmt::format("{}: server.signing_key must be a text, and not empty", file.string())};
+        // The other tables are the game's business.
+        if (const toml::table* server = settings["server"].as_table()) {
+            for (const auto& [name, value] : *server) {
+                if (name != "url" && name != "signing_key") {
+                    return Failure{
+                        fmt::format("{}: there is no setting server.{}", file.string(), name.str())};
+                }
+                if (!value.is_string()) {
+                    return Failure{
+                        fmt::format("{}: server.{} must be a text in quotes", file.string(), name.str())};
+                }
+            }
         }
-        return key;
+        const auto key = settings["server"]["signing_key"].value<std::string>();
+        return key == "" ? std::nullopt : key;
     } catch (const toml::parse_error& error) {
         // The library's description could quote the key.
         return Failure{

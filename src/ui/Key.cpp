@@ -12,6 +12,7 @@ Button& addKey(Node& parent, Kit kit, KeyOptions options) {
                                           .label = std::move(options.label),
                                           .labelStyle = theme::keyLabel(options.labelSize),
                                           .labelOffset = theme::KEY_LABEL_OFFSET,
+                                          .pressedLabelColor = options.pressedLabelColor,
                                           .onRelease = std::move(options.onRelease)});
 }
 

@@ -12,6 +12,7 @@ struct KeyOptions {
     std::optional<Vec2> size;
     std::string label;
     float labelSize = 19;
+    std::optional<Color> pressedLabelColor;
     std::function<void()> onRelease;
 };
 

@@ -2,7 +2,7 @@
 
 #include "platform/display/Shapes.h"
 #include "platform/widgets/Spinner.h"
-#include "ui/Theme.h"
+#include "ui/Key.h"
 
 namespace vorbela {
 namespace {
@@ -37,7 +37,9 @@ Popup::Popup(Runtime& runtime, Kit kit, PopupOptions options)
 
     if (!options.text.empty()) {
         const float floor = height_ - (options.onConfirm ? STRIP_RISE + STRIP_HEIGHT / 2 : 0);
-        const TextStyle style{.width = TEXT_WIDTH, .maxHeight = options.textHeight.value_or(floor - CONTENT_Y), .embossed = true};
+        const TextStyle style{.width = TEXT_WIDTH,
+                              .maxHeight = options.textHeight.value_or(floor - CONTENT_Y),
+                              .embossed = true};
         addAt<Text>({0, CONTENT_Y}, options.text, style).anchor = anchors::TOP;
     }
     if (options.onClose) {
@@ -90,21 +92,19 @@ void Popup::addTitle(Kit kit, const std::string& title) {
 
 void Popup::addButtonRow(Kit kit, PopupOptions& options) {
     const float y = height_ - STRIP_RISE;
-    const auto addKey = [&](const std::string& frame, const char* label, float x,
-                            std::function<void()> action) {
-        kit.sprites.newButton(*this, {.frame = frame,
-                                      .overFrame = frame + "_h",
-                                      .at = {x, y + 1},
-                                      .label = label,
-                                      .labelStyle = theme::keyLabel(18),
-                                      .labelOffset = theme::KEY_LABEL_OFFSET,
-                                      .pressedLabelColor = BLACK.withAlpha(0.5F),
-                                      .onRelease = std::move(action)});
+    const auto addChoice = [&](const char* frame, const char* label, float x, std::function<void()> action) {
+        addKey(*this, kit,
+               {.frame = frame,
+                .at = {x, y + 1},
+                .label = label,
+                .labelSize = 18,
+                .pressedLabelColor = BLACK.withAlpha(0.5F),
+                .onRelease = std::move(action)});
     };
     addAt<Rectangle>({0, y}, Vec2{width_ - 2 * STRIP_INSET, STRIP_HEIGHT}, STRIP_COLOR, STRIP_RADIUS);
-    addKey("btn_aqua", "OK", options.onCancel ? 55 : 0, std::move(options.onConfirm));
+    addChoice("btn_aqua", "OK", options.onCancel ? 55 : 0, std::move(options.onConfirm));
     if (options.onCancel) {
-        addKey("btn_red", "ANNULLA", -67, std::move(options.onCancel));
+        addChoice("btn_red", "ANNULLA", -67, std::move(options.onCancel));
     }
 }
 

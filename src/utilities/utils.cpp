@@ -1,5 +1,7 @@
 #include "utilities/utils.h"
 
+#include "platform/core/Ascii.h"
+
 #include <fmt/core.h>
 
 #include <algorithm>
@@ -17,8 +19,8 @@ void replaceAll(std::string& text, std::string_view old, std::string_view fresh)
     }
 }
 
-bool isSecret(std::string key) {
-    key = lowerCase(std::move(key));
+bool isSecret(const std::string& name) {
+    const std::string key = ascii::lowerCase(name);
     return key.find("password") != NOT_FOUND || key.find("token") != NOT_FOUND;
 }
 
@@ -52,11 +54,6 @@ std::vector<std::string> split(std::string_view text, std::string_view separator
         pieces.emplace_back(text.substr(start));
     }
     return pieces;
-}
-
-std::string lowerCase(std::string text) {
-    std::ranges::transform(text, text.begin(), [](unsigned char letter) { return std::tolower(letter); });
-    return text;
 }
 
 std::string firstToUpper(std::string text) {

@@ -2,6 +2,7 @@
 #include "managers/objectives/ObjectiveType.h"
 #include "platform/data/Database.h"
 #include "platform/data/Files.h"
+#include "utilities/utils.h"
 
 #include <gmock/gmock.h>
 
@@ -36,6 +37,21 @@ TEST(ShippedDatabases, TheQuestionsAreManyAndVaried) {
                 FROM domande d GROUP BY numRisposte, rispostaEsatta))",
          }) {
         EXPECT_EQ(db.value(claim).integer(), 1) << claim;
+    }
+}
+
+TEST(ShippedDatabases, NoOpeningOfFourWordsIsCommon) {
+    const Database db = shipped("domande/questions.db.txt");
+    const auto rows = db.rows("SELECT testoDomanda FROM scalata UNION ALL SELECT testoDomanda FROM domande");
+    ASSERT_FALSE(rows.empty());
+    std::map<std::vector<std::string>, std::size_t> uses;
+    for (const auto& row : rows) {
+        auto words = utils::split(*row[0].text(), " ");
+        words.resize(4);
+        ++uses[words];
+    }
+    for (const auto& [opening, count] : uses) {
+        EXPECT_LE(count * 100, rows.size() * 3) << testing::PrintToString(opening);
     }
 }
 

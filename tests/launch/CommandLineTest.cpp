@@ -83,6 +83,7 @@ TEST_F(Launch, AcceptsEverySettingOfTheExampleFile) {
     EXPECT_EQ(parse({}, std::regex_replace(example, std::regex("\n# (\\w+ = )"), "\n$1")), std::nullopt)
         << complaint;
     EXPECT_NE(commandLine->options().settings.push.parseUrl, "");
+    EXPECT_NE(commandLine->options().settings.pages.appsUrl, "");
 }
 
 } // namespace

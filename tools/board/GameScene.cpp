@@ -1,6 +1,5 @@
 #include "board/GameScene.h"
 
-#include "board/Key.h"
 #include "board/SidePanel.h"
 #include "board/TimeGauge.h"
 #include "managers/SceneIds.h"
@@ -8,7 +7,9 @@
 #include "managers/presentation/SoundManager.h"
 #include "platform/particles/ParticleSystem.h"
 #include "ui/Backdrop.h"
+#include "ui/Key.h"
 #include "ui/Popup.h"
+#include "ui/Theme.h"
 
 namespace vorbela::board {
 namespace {
@@ -104,10 +105,14 @@ void GameScene::showPausePopup() {
         return true;
     };
     Node& popup = layer.addAt<Popup>({0, -85}, context_.kit(), PopupOptions{.title = "Pausa", .height = 90});
-    addKey(popup, context_.sprites,
-           {"btn_green_big", {0, 77}, "RIPRENDI", [this] { onPauseButton("resumeBtn"); }});
-    addKey(popup, context_.sprites,
-           {"btn_red_big", {0, 127}, "ESCI", [this] { onPauseButton("askMenuBtn"); }});
+    addKey(popup, context_.kit(),
+           {.frame = "btn_green_big", .at = {0, 77}, .label = "RIPRENDI", .onRelease = [this] {
+                onPauseButton("resumeBtn");
+            }});
+    addKey(popup, context_.kit(),
+           {.frame = "btn_red_big", .at = {0, 127}, .label = "ESCI", .onRelease = [this] {
+                onPauseButton("askMenuBtn");
+            }});
     superLayer_ = {.popup = layer, .isPausePopup = true};
 }
 

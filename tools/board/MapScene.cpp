@@ -1,11 +1,11 @@
 #include "board/MapScene.h"
 
-#include "board/Key.h"
 #include "game/board/levels/LevelTable.h"
 #include "managers/SceneIds.h"
 #include "managers/Session.h"
 #include "platform/scenes/SceneManager.h"
 #include "ui/Backdrop.h"
+#include "ui/Key.h"
 
 namespace vorbela::board {
 namespace {
@@ -23,10 +23,12 @@ void MapScene::willEnter() {
     const int count = LevelTable::standard().count();
     for (int number = 1; number <= count; ++number) {
         const auto [row, column] = std::div(number - 1, KEYS_IN_A_ROW);
-        addKey(view(), context_.sprites,
-               {number == context_.session.selectedLevel ? "btn_green" : "btn_aqua",
-                FIRST_KEY + KEY_PITCH * Vec2{static_cast<float>(column), static_cast<float>(row)},
-                fmt::format("Livello {}", number), [this, number] { openLevel(number); }});
+        addKey(view(), context_.kit(),
+               {.frame = number == context_.session.selectedLevel ? "btn_green" : "btn_aqua",
+                .at = FIRST_KEY + KEY_PITCH * Vec2{static_cast<float>(column), static_cast<float>(row)},
+                .label = fmt::format("Livello {}", number),
+                .labelSize = 18,
+                .onRelease = [this, number] { openLevel(number); }});
     }
 }
 

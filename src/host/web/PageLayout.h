@@ -1,11 +1,6 @@
 #pragma once
 
-#include "platform/data/Sandbox.h"
 #include "platform/display/DrawList.h"
-
-namespace vorbela {
-class Graphics;
-}
 
 namespace vorbela::host {
 
@@ -54,9 +49,6 @@ struct PageLayout {
 
         bool isField() const { return kind == Kind::Text || kind == Kind::Password; }
     };
-
-    /// Parses and sets a page, whose style sheets and pictures are resources.
-    static PageLayout of(const std::string& html, Vec2 window, Graphics& graphics, const Sandbox& sandbox);
 
     float height = 0;
     /// The root's background, which fills the window and does not scroll.

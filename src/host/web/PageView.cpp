@@ -1,5 +1,6 @@
 #include "host/web/PageView.h"
 
+#include "host/web/PageReader.h"
 #include "platform/device/Graphics.h"
 #include "platform/display/Image.h"
 
@@ -39,7 +40,7 @@ void PageView::setFrame(const Rect& frame) {
 }
 
 void PageView::layOut() {
-    PageLayout layout = PageLayout::of(html_, size, runtime().graphics(), sandbox_);
+    PageLayout layout = readPage(html_, size, runtime().graphics(), sandbox_);
     ground_.removeChildren();
     print_.removeChildren();
     addGround(layout);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "host/web/PageControls.h"
+#include "platform/data/Sandbox.h"
 #include "platform/display/Shapes.h"
 #include "platform/widgets/ScrollView.h"
 

@@ -1,7 +1,5 @@
 #include "host/web/Typesetter.h"
 
-#include "platform/device/Graphics.h"
-
 namespace vorbela::host {
 namespace {
 

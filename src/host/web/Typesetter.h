@@ -1,6 +1,8 @@
 #pragma once
 
 #include "host/web/PageLayout.h"
+#include "platform/data/Sandbox.h"
+#include "platform/device/Graphics.h"
 
 #include <litehtml/litehtml.h>
 

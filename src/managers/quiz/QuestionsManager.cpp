@@ -1,9 +1,8 @@
 #include "managers/quiz/QuestionsManager.h"
 
-#include "managers/SceneIds.h"
+#include "managers/Playing.h"
 #include "managers/services/Usage.h"
 #include "platform/data/Json.h"
-#include "platform/scenes/SceneManager.h"
 #include "utilities/FileUtils.h"
 
 namespace vorbela {
@@ -36,8 +35,7 @@ QuestionsManager::QuestionsManager(Runtime& runtime, const Device& device, const
 
 void QuestionsManager::init(int remoteVersion, const std::string& remoteUrl) {
     openDB();
-    const bool playing = scenes_.isCurrent(scenes::SCALATA_GAME) || scenes_.isCurrent(scenes::SOLO_GAME);
-    if (dbVersion_ < remoteVersion && !playing && !updating_) {
+    if (dbVersion_ < remoteVersion && !isPlaying(scenes_) && !updating_) {
         offerUpdate(remoteVersion, remoteUrl);
     }
 }

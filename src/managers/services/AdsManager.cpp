@@ -2,6 +2,7 @@
 
 #include "managers/Events.h"
 #include "managers/GameManager.h"
+#include "managers/Playing.h"
 #include "managers/SceneIds.h"
 #include "managers/Session.h"
 #include "managers/Settings.h"
@@ -153,11 +154,9 @@ void AdsManager::onSplashEnded() {
     ensureGameNetwork();
 
     SceneManager& sceneManager = links_.scenes;
-    const bool inGame =
-        sceneManager.isCurrent(scenes::SCALATA_GAME) || sceneManager.isCurrent(scenes::SOLO_GAME);
     if (sceneManager.isCurrent(scenes::MENU)) {
         scope_.after(BANNER_DELAY, [this] { showBanner(); });
-    } else if (!inGame && links_.isPlayingObjectiveOfTheDay()) {
+    } else if (!isPlaying(sceneManager) && links_.isPlayingObjectiveOfTheDay()) {
         links_.usage.reportToAnalyticsOnly("showDailyObjectivePopup");
         sceneManager.showOverlay(scenes::DAILY_OBJECTIVE);
     }

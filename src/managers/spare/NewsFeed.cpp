@@ -1,7 +1,7 @@
 #include "managers/spare/NewsFeed.h"
 
+#include "platform/core/Ascii.h"
 #include "platform/core/Utf8.h"
-#include "utilities/utils.h"
 
 #include <pugixml.hpp>
 
@@ -14,7 +14,7 @@ namespace {
 constexpr double LATEST_SCHEDULE = 1e15;
 
 std::string lowerCaseName(pugi::xml_node element) {
-    return utils::lowerCase(utf8::repaired(element.name()));
+    return ascii::lowerCase(utf8::repaired(element.name()));
 }
 
 std::string attributeOf(pugi::xml_node element, const char* name) {

@@ -1,9 +1,8 @@
 #include "ui/spare/Panels.h"
 
+#include "platform/core/Ascii.h"
 #include "ui/Backdrop.h"
 #include "ui/Theme.h"
-
-#include <algorithm>
 
 namespace vorbela {
 namespace {
@@ -26,12 +25,6 @@ Rect hangPieces(Node& parent, Kit kit, std::string_view sheet, const std::array<
     const float middleTop = hang(frames[0], 0, std::nullopt);
     hang(frames[2], hang(frames[1], middleTop, middle.y), std::nullopt);
     return Rect::at({-middle.x / 2, middleTop}, middle);
-}
-
-std::string upperCase(std::string text) {
-    std::ranges::transform(text, text.begin(),
-                           [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
-    return text;
 }
 
 } // namespace
@@ -60,7 +53,7 @@ HelpPanel::HelpPanel(Runtime& runtime, Kit kit, std::string_view text, float hei
 EndingPopup::EndingPopup(Runtime& runtime, Kit kit, const Outcome& outcome, std::function<void()> onClose)
     : Group(runtime) {
     const std::string message = outcome.won ? "DILLO A TUTTI I TUOI AMICI E RICOMINCIA UNA NUOVA PARTITA!"
-                                            : "QUESTA VOLTA HA VINTO " + upperCase(outcome.opponent) +
+                                            : "QUESTA VOLTA HA VINTO " + ascii::upperCase(outcome.opponent) +
                                                   ".\nRIPROVA, PUOI FARE DI MEGLIO!";
     const Rect middle =
         hangPieces(*this, kit, "popups", {"popup_top", "popup_center", "popup_bottom"}, ENDING_MIDDLE);

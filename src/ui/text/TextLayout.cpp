@@ -94,11 +94,12 @@ public:
 private:
     void write(char byte, int index) {
         const char drawn = charset_.entry(byte) ? byte : STAND_IN;
-        if (drawn != byte || !charset_.entry(drawn)) {
+        if (!charset_.entry(byte)) {
             layout_.missing += byte;
         }
         const CharEntry* entry = charset_.entry(drawn);
         if (!entry) {
+            layout_.missing += byte;
             return;
         }
         if (byte != ' ') {

@@ -36,7 +36,7 @@ struct TextLayout {
     float totalHeight = 0;
     /// Of the visible lines.
     std::vector<Glyph> glyphs;
-    /// The bytes of the visible lines that the charset lacks.
+    /// The bytes of the visible lines that the charset lacks; twice each when it lacks the stand-in too.
     std::string missing;
 
     static TextLayout of(const Charset& charset, const TextOptions& options);

@@ -72,12 +72,17 @@ void TopBar::refreshEnergy() {
 }
 
 void TopBar::start() {
-    stop();
+    running_.clear();
     running_.listen<EnergyAddedEvent>([this](const EnergyAddedEvent&) { refreshEnergy(); });
     running_.every(1s, [this] {
         const int seconds = sources_.time.nextUpdateInSec();
         timerLabel_->setText(fmt::format(" {}:{:02}", seconds / 60, seconds % 60));
     });
+}
+
+void TopBar::stop() {
+    running_.clear();
+    runtime().log().print("DISPOSE DELLA TOPBAR!!!!!!!!!");
 }
 
 Node& TopBar::addDisplay(Kit kit, float x, std::function<void()> action) {

@@ -23,7 +23,7 @@ public:
     void refreshEnergy();
     /// Between these two the bar follows the energy and counts down to the next life.
     void start();
-    void stop() { running_.clear(); }
+    void stop();
 
 private:
     Node& addDisplay(Kit kit, float x, std::function<void()> action);

@@ -2,6 +2,7 @@
 
 #include "game/quiz/rules/Climb.h"
 #include "ui/Backdrop.h"
+#include "ui/Key.h"
 #include "ui/Theme.h"
 
 namespace vorbela {
@@ -25,18 +26,20 @@ constexpr Duration CLOCK_EXIT_TIME = 500ms;
 } // namespace
 
 ClimbView::ClimbView(Runtime& runtime, Kit kit, Callback<> onFreeze)
-    : QuizBoard(runtime, kit,
-                {.answerCount = 2, .questionSeconds = Climb::CLIMB_QUESTION_SECONDS, .shift = QUESTION_SHIFT}),
-      totalTimer_(addAt<ClimbClock>(CLOCK_AT, kit)), display_(add<ProgressRow>(kit)), montepremi_(add<PotPlate>(kit)),
+    : QuizBoard(
+          runtime, kit,
+          {.answerCount = 2, .questionSeconds = Climb::CLIMB_QUESTION_SECONDS, .shift = QUESTION_SHIFT}),
+      totalTimer_(addAt<ClimbClock>(CLOCK_AT, kit)),
+      display_(add<ProgressRow>(kit)),
+      montepremi_(add<PotPlate>(kit)),
       freezed_(kit.sprites.newImageRect(*this, "game", "btn_freezed", {FREEZE_AT - Vec2{0, 1}})),
-      freezeButton_(kit.sprites.newButton(*this, {.frame = "btn_aqua_big",
-                                                  .overFrame = "btn_aqua_big_h",
-                                                  .at = FREEZE_AT,
-                                                  .size = FREEZE_SIZE,
-                                                  .label = "CONGELA",
-                                                  .labelStyle = theme::keyLabel(FREEZE_LABEL_SIZE),
-                                                  .labelOffset = theme::KEY_LABEL_OFFSET,
-                                                  .onRelease = std::move(onFreeze)})) {
+      freezeButton_(addKey(*this, kit,
+                           {.frame = "btn_aqua_big",
+                            .at = FREEZE_AT,
+                            .size = FREEZE_SIZE,
+                            .label = "CONGELA",
+                            .labelSize = FREEZE_LABEL_SIZE,
+                            .onRelease = std::move(onFreeze)})) {
     pin(display_, anchors::BOTTOM, ROW_OFFSET);
     pin(montepremi_, anchors::BOTTOM, PLATE_OFFSET);
     freezed_.addAt<Text>({0, -1}, FROZEN_LABEL, theme::keyLabel(FREEZE_LABEL_SIZE));
@@ -72,7 +75,8 @@ void ClimbView::showFrozen() {
     freezeButton_.cancelTransitions();
     freezeButton_.animateTo({.alpha = 0}, {.time = FREEZING_TIME, .tag = CLIMB_TAG});
     freezed_.animateTo({.alpha = 1}, {.time = FREEZING_TIME, .tag = CLIMB_TAG});
-    totalTimer_.animateTo({.scale = 0.1F, .alpha = 0}, {.time = CLOCK_EXIT_TIME, .easing = easing::inBack, .tag = CLIMB_TAG});
+    totalTimer_.animateTo({.scale = 0.1F, .alpha = 0},
+                          {.time = CLOCK_EXIT_TIME, .easing = easing::inBack, .tag = CLIMB_TAG});
 }
 
 void ClimbView::halt() {

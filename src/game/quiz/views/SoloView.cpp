@@ -1,7 +1,7 @@
 #include "game/quiz/views/SoloView.h"
 
 #include "ui/Backdrop.h"
-#include "ui/Theme.h"
+#include "ui/Key.h"
 #include "utilities/utils.h"
 
 namespace vorbela {
@@ -50,14 +50,9 @@ PrizePotBox& addBox(Node& parent, Kit kit, Vec2 at, const char* title) {
 
 Button& addButton(Node& parent, Kit kit, const std::string& frame, const char* label,
                   const Callback<>& action) {
-    Button& button = kit.sprites.newButton(parent, {.frame = frame,
-                                                    .overFrame = frame + "_h",
-                                                    .at = BUTTON_AT,
-                                                    .size = BUTTON_SIZE,
-                                                    .label = label,
-                                                    .labelStyle = theme::keyLabel(19),
-                                                    .labelOffset = theme::KEY_LABEL_OFFSET,
-                                                    .onRelease = action});
+    Button& button =
+        addKey(parent, kit,
+               {.frame = frame, .at = BUTTON_AT, .size = BUTTON_SIZE, .label = label, .onRelease = action});
     button.alpha = 0;
     button.setEnabled(false);
     return button;

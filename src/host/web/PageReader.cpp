@@ -1,4 +1,4 @@
-#include "host/web/PageLayout.h"
+#include "host/web/PageReader.h"
 
 #include "host/web/Typesetter.h"
 
@@ -114,7 +114,7 @@ std::vector<Control> findControls(const Element& root, const Typesetter& typeset
 
 } // namespace
 
-PageLayout PageLayout::of(const std::string& html, Vec2 window, Graphics& graphics, const Sandbox& sandbox) {
+PageLayout readPage(const std::string& html, Vec2 window, Graphics& graphics, const Sandbox& sandbox) {
     PageLayout layout;
     Typesetter typesetter(layout, window, graphics, sandbox);
     litehtml::context context;
