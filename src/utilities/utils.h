@@ -28,6 +28,7 @@ void shuffle(List& list, Random& random) {
 /// An empty piece at the very start or the very end is dropped; those in between stay.
 std::vector<std::string> split(std::string_view text, std::string_view separator);
 std::string firstToUpper(std::string text);
+
 /// Writes a value to the diagnostic output, one member a line. Passwords and tokens are masked.
 void printTable(const Log& log, const Json& table, std::string_view title = {}, int depth = 1);
 
