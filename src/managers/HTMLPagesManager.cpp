@@ -3,7 +3,6 @@
 #include "managers/ApplicationManager.h"
 #include "managers/Session.h"
 #include "managers/Settings.h"
-#include "managers/services/Browser.h"
 #include "platform/display/Shapes.h"
 #include "platform/widgets/Button.h"
 
@@ -61,7 +60,12 @@ void HTMLPagesManager::closePage() {
 }
 
 void HTMLPagesManager::openBrowserPage(const std::string& address) const {
-    openInBrowser(links_.device, utils::composeURL(address));
+    if (address.empty()) {
+        links_.device.dialogs.tell(
+            {"Pagina non disponibile", "L'indirizzo di questa pagina non è stato configurato.", {"OK"}});
+    } else {
+        links_.device.system.openUrl(address);
+    }
 }
 
 Node& HTMLPagesManager::addBar(std::string_view title) {

@@ -33,6 +33,7 @@ public:
                    const std::optional<utils::Query>& params = std::nullopt);
     void closePage();
     void removeBar() { topbar_.remove(); }
+    /// For an address that is not set the player gets an alert, so that no button seems dead.
     void openBrowserPage(const std::string& address) const;
 
 private:

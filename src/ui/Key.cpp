@@ -5,7 +5,8 @@
 namespace vorbela {
 
 Button& addKey(Node& parent, Kit kit, KeyOptions options) {
-    return kit.sprites.newButton(parent, {.frame = options.frame,
+    return kit.sprites.newButton(parent, {.sheet = options.sheet,
+                                          .frame = options.frame,
                                           .overFrame = options.frame + "_h",
                                           .at = options.at,
                                           .size = options.size,

@@ -5,7 +5,8 @@
 namespace vorbela {
 
 struct KeyOptions {
-    /// Of the "gui" sheet, where its pressed twin ends in "_h".
+    std::string_view sheet = "gui";
+    /// The name of its pressed twin ends in "_h".
     std::string frame;
     Vec2 at;
     /// Absent: the frame's own.

@@ -3,6 +3,7 @@
 #include "platform/display/Shapes.h"
 #include "platform/widgets/Spinner.h"
 #include "ui/Key.h"
+#include "ui/Label.h"
 
 namespace vorbela {
 namespace {
@@ -15,6 +16,7 @@ constexpr float TEXT_WIDTH = 280;
 
 /// From the top-right corner of the popup to that of the close button.
 constexpr Vec2 CLOSE_INSET{-7, 8};
+constexpr Vec2 TITLE_AT{-5, 42};
 /// What the title leaves free at each end of the header.
 constexpr float TITLE_MARGIN = 38;
 
@@ -80,14 +82,7 @@ void Popup::addPartyPieces(Kit kit, float bodyHeight) {
 }
 
 void Popup::addTitle(Kit kit, const std::string& title) {
-    auto& label = kit.text.CreateText(*this, {.fontName = "vro",
-                                              .text = title,
-                                              .x = -5,
-                                              .y = 42,
-                                              .textFlow = Align::Center,
-                                              .charSpacing = 2,
-                                              .charBaseLine = BaseLine::Top});
-    label.shrinkToFit(width_ - 2 * TITLE_MARGIN);
+    addWords(*this, kit, {.text = title, .at = TITLE_AT}).shrinkToFit(width_ - 2 * TITLE_MARGIN);
 }
 
 void Popup::addButtonRow(Kit kit, PopupOptions& options) {

@@ -6,15 +6,22 @@
 namespace vorbela {
 namespace {
 
-using namespace testing;
+using testing::AllOf;
+using testing::Contains;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+using testing::IsSupersetOf;
+using testing::Not;
+using testing::StartsWith;
 
-struct Hub : Test {
+struct Hub : testing::Test {
     /// Starts under `config`, with no advert whose end would bring up the daily objective.
     void open() {
         server.answerOnce("getconfig", config.dump());
         anna.options.ads = host::AdMode::Absent;
         anna.start();
-        anna.goToHub();
+        anna.reachHub();
     }
 
     void openChallenges(const Json::Array& list) {
@@ -75,8 +82,8 @@ TEST_F(Hub, ASoloMatchNeedsAWholeLife) {
 }
 
 TEST_F(Hub, TheTelevisionKeyFollowsTheShow) {
-    config.set("nextShowStartTime", 10);
-    config.set("nextShowEndTime", 30);
+    config.set("nextShowStartTime", 20);
+    config.set("nextShowEndTime", 40);
     open();
     const auto tapKey = [this] {
         anna.usage();

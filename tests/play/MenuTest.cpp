@@ -4,18 +4,29 @@
 namespace vorbela {
 namespace {
 
-using namespace testing;
+using testing::AllOf;
+using testing::Contains;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+using testing::IsSupersetOf;
+using testing::Not;
+using testing::SizeIs;
 
 constexpr Vec2 PLAY_CENTER{240, 235};
 
-struct Menu : Test {
+struct Menu : testing::Test {
     TestServer server;
     Phone anna{server};
 };
 
 TEST_F(Menu, AFirstStartLeadsThroughTheLoginOfferToTheHubAndItsObjective) {
     anna.start();
-    anna.goToHub();
+    anna.waitFor("btn_play");
+    anna.tapOn("btn_play");
+    anna.waitFor(scenes::ACCOUNT);
+    anna.tapOn("btn_close");
+    anna.waitFor(scenes::HUB);
     EXPECT_THAT(anna.texts(), IsSupersetOf({anna.user().name.c_str(), "50", "0%"}));
     anna.waitFor(scenes::DAILY_OBJECTIVE);
     anna.back();
@@ -26,7 +37,9 @@ TEST_F(Menu, AFirstStartLeadsThroughTheLoginOfferToTheHubAndItsObjective) {
     anna.back();
     EXPECT_EQ(anna.dialog().title, "Uscita");
 
-    const std::vector<std::string> order{"install", "menuSceneOpen", "playPressed", "settings", "showDailyObjectivePopup", "menuPressed", "menuSceneOpen"};
+    const std::vector<std::string> order{"install",      "menuSceneOpen",           "playPressed",
+                                         "settings",     "showDailyObjectivePopup", "menuPressed",
+                                         "menuSceneOpen"};
     auto reported = anna.usage();
     std::erase_if(reported, [&](const auto& name) { return std::ranges::count(order, name) == 0; });
     EXPECT_EQ(reported, order);

@@ -160,6 +160,17 @@ TEST_F(Stores, SellAPastObjectiveOnceAndOnlyForItsFullCost) {
     EXPECT_EQ(dialog().title, "");
 }
 
+TEST_F(Stores, OfferNothingWhenEveryPastObjectiveIsPlayed) {
+    data().setCoins(1000);
+    const std::vector<ObjectiveEntry> window = game().objectives.movingWindow();
+    for (const ObjectiveEntry& entry : window) {
+        ASSERT_TRUE(game().objectives.purchaseObjective(entry.id()));
+    }
+    open("ALTRI OBIETTIVI", scenes::OBJECTIVES_STORE);
+    tapOn(fmt::format("Accettato per {}", window.at(0).description.cost));
+    EXPECT_EQ(dialog().title, "");
+}
+
 TEST_F(Stores, ShowTheSponsorsStripOnlyWhileTheDailyObjectiveIsOpen) {
     constexpr const char* STRIP = "Offerto da uno sponsor simulato";
     options.ads = host::AdMode::Demo;

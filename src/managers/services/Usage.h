@@ -18,7 +18,9 @@ public:
     /// The audience measurement takes one value, and gets that of the first parameter.
     void report(std::string_view name, const Analytics::Parameters& parameters);
 
-    void reportToAnalyticsOnly(std::string_view name) { analytics_.logEvent(name); }
+    void reportToAnalyticsOnly(std::string_view name, const Analytics::Parameters& parameters = {}) {
+        analytics_.logEvent(name, parameters);
+    }
 
 private:
     Analytics& analytics_;

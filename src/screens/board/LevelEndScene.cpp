@@ -6,6 +6,7 @@
 #include "managers/SceneIds.h"
 #include "managers/Session.h"
 #include "managers/services/AdsManager.h"
+#include "managers/services/Usage.h"
 #include "platform/scenes/SceneManager.h"
 
 #include <algorithm>
@@ -78,7 +79,7 @@ void LevelEndScene::addRow(int row, std::string_view labelKey, int value) {
 
 void LevelEndScene::report() const {
     const LevelEndParams& result = params(scenes::LEVEL_END);
-    context_.services.analytics.logEvent("levelEnd", {{"level", std::to_string(result.level)},
+    context_.usage.reportToAnalyticsOnly("levelEnd", {{"level", std::to_string(result.level)},
                                                       {"points", std::to_string(result.points)},
                                                       {"timeBonus", std::to_string(result.timeBonus)},
                                                       {"comboBonus", std::to_string(result.comboBonus)},

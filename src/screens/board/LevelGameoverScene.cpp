@@ -3,6 +3,7 @@
 #include "managers/LanguageManager.h"
 #include "managers/SceneIds.h"
 #include "managers/services/AdsManager.h"
+#include "managers/services/Usage.h"
 #include "platform/scenes/SceneManager.h"
 
 namespace vorbela {
@@ -22,7 +23,7 @@ void LevelGameoverScene::build() {
 
 void LevelGameoverScene::entered() {
     const LevelGameoverParams& lost = params(scenes::LEVEL_GAMEOVER);
-    context_.services.analytics.logEvent("levelGameOver", {{"level", std::to_string(lost.level)},
+    context_.usage.reportToAnalyticsOnly("levelGameOver", {{"level", std::to_string(lost.level)},
                                                            {"duration", std::to_string(lost.duration)}});
 }
 

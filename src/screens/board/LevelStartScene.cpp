@@ -7,6 +7,7 @@
 #include "managers/SceneIds.h"
 #include "managers/Session.h"
 #include "managers/player/PersistentDataManager.h"
+#include "managers/services/Usage.h"
 #include "platform/scenes/SceneManager.h"
 #include "screens/board/PowerupButton.h"
 
@@ -46,7 +47,7 @@ void LevelStartScene::build() {
 }
 
 void LevelStartScene::entered() {
-    context_.services.analytics.logEvent("levelStart",
+    context_.usage.reportToAnalyticsOnly("levelStart",
                                          {{"level", std::to_string(context_.session.selectedLevel)}});
     context_.particles.startAutoUpdate();
 }
@@ -86,7 +87,7 @@ void LevelStartScene::onPlayPressed() {
     if (paid_) {
         return;
     }
-    context_.services.analytics.logEvent("playLevelPressed");
+    context_.usage.reportToAnalyticsOnly("playLevelPressed");
     GameSceneParams game;
     int cost = 0;
     for (const PowerupButton* button : powerupsBtns_) {

@@ -8,6 +8,8 @@
 #include "managers/services/Usage.h"
 #include "platform/display/Shapes.h"
 #include "platform/scenes/SceneManager.h"
+#include "ui/Key.h"
+#include "ui/Label.h"
 #include "ui/Theme.h"
 
 namespace vorbela {
@@ -79,15 +81,9 @@ void AccountPopup::renderAccount(Node& row, const Account& account) {
 
 void AccountPopup::addName(Node& row, const Account& account) const {
     row.add<Rectangle>(PLATE_SIZE, theme::INK.withAlpha(0.5F), PLATE_RADIUS);
-    context_.text
-        .CreateText(row, {.fontName = "vro",
-                          .text = account.title,
-                          .x = TEXT_LEFT,
-                          .y = TITLE_Y,
-                          .originX = Align::Left,
-                          .charSpacing = 2,
-                          .charBaseLine = BaseLine::Top})
-        .setScale(TITLE_SCALE);
+    addWords(
+        row, context_.kit(),
+        {.text = account.title, .at = {TEXT_LEFT, TITLE_Y}, .origin = Align::Left, .scale = TITLE_SCALE});
     const TextStyle style{.font = SYSTEM_FONT_BOLD,
                           .size = 16,
                           .align = Align::Left,
@@ -98,22 +94,17 @@ void AccountPopup::addName(Node& row, const Account& account) const {
 }
 
 void AccountPopup::addLogin(Node& row, const Account& account) {
-    context_.sprites.newButton(row, {.sheet = "gui1",
-                                     .frame = account.loginFrame,
-                                     .overFrame = account.loginFrame + "_h",
-                                     .at = {LOGIN_X, 0},
-                                     .onRelease = [this, login = account.login] {
-                                         close();
-                                         login();
-                                     }});
-    FXText& reward = context_.text.CreateText(row, {.fontName = "wnump",
-                                                    .text = fmt::format("+{}c", account.reward),
-                                                    .x = REWARD_LEFT.x,
-                                                    .y = REWARD_LEFT.y,
-                                                    .originX = Align::Left,
-                                                    .charSpacing = 1,
-                                                    .charBaseLine = BaseLine::Top});
-    reward.setScale(REWARD_SCALE);
+    const auto closeAndLogIn = [this, login = account.login] {
+        close();
+        login();
+    };
+    addKey(row, context_.kit(),
+           {.sheet = "gui1", .frame = account.loginFrame, .at = {LOGIN_X, 0}, .onRelease = closeAndLogIn});
+    addFigures(row, context_.kit(),
+               {.text = fmt::format("+{}c", account.reward),
+                .at = REWARD_LEFT,
+                .origin = Align::Left,
+                .scale = REWARD_SCALE});
 }
 
 } // namespace vorbela

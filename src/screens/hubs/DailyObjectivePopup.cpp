@@ -1,9 +1,9 @@
 #include "screens/hubs/DailyObjectivePopup.h"
 
+#include "managers/HTMLPagesManager.h"
 #include "managers/Settings.h"
 #include "managers/objectives/ObjectivesManager.h"
 #include "managers/services/AdsManager.h"
-#include "managers/services/Browser.h"
 #include "managers/services/Usage.h"
 #include "ui/widgets/ObjectiveGoalPanel.h"
 #include "ui/widgets/PrizePlate.h"
@@ -23,7 +23,7 @@ constexpr Duration STRIP_DELAY = 250ms;
 
 void DailyObjectivePopup::onAppsUrl() {
     context_.usage.report("openPalvessaApps");
-    openInBrowser(context_.device, context_.settings.pages.appsUrl);
+    context_.pages.openBrowserPage(context_.settings.pages.appsUrl);
 }
 
 void DailyObjectivePopup::build() {

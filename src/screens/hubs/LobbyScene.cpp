@@ -1,6 +1,8 @@
 #include "screens/hubs/LobbyScene.h"
 
+#include "platform/particles/ParticleSystem.h"
 #include "ui/Backdrop.h"
+#include "ui/Key.h"
 #include "ui/Navigation.h"
 #include "ui/widgets/TopBar.h"
 
@@ -18,29 +20,26 @@ constexpr float NAME_WIDTH = 195;
 
 } // namespace
 
-LobbyScene::LobbyScene(Context& context)
-    : Scene(context.runtime), context_(context), particles_(context.runtime) {}
-
 void LobbyScene::willEnter() {
     context_.time.refresh();
     refreshPlayer();
     topBar_->start();
-    particles_.startAutoUpdate();
+    context_.particles.startAutoUpdate();
 }
 
 void LobbyScene::entered() {
-    takeBackKey();
+    FullScene::entered();
     context_.scenes.purgeOthers();
 }
 
 void LobbyScene::willExit() {
     topBar_->stop();
-    particles_.cleanUp();
+    context_.particles.cleanUp();
 }
 
-void LobbyScene::overlayClosed(std::string_view /*name*/) {
+void LobbyScene::overlayClosed(std::string_view name) {
+    FullScene::overlayClosed(name);
     refreshPlayer();
-    takeBackKey();
     context_.scenes.purgeOthers();
 }
 
@@ -60,11 +59,8 @@ void LobbyScene::addFrame(const std::string& backFrame, float sideLeft) {
 
 Button& LobbyScene::addMenuKey(std::string_view sheet, const std::string& frame, float y,
                                std::function<void()> action) {
-    return context_.sprites.newButton(view(), {.sheet = sheet,
-                                               .frame = frame,
-                                               .overFrame = frame + "_h",
-                                               .at = {COLUMN_X, y},
-                                               .onRelease = std::move(action)});
+    return addKey(view(), context_.kit(),
+                  {.sheet = sheet, .frame = frame, .at = {COLUMN_X, y}, .onRelease = std::move(action)});
 }
 
 void LobbyScene::refreshPlayer() {
@@ -83,10 +79,6 @@ void LobbyScene::addAccountButton() {
                                                .width = NAME_WIDTH,
                                                .overflow = Overflow::Ellipsis});
     userLabel_->anchor = anchors::LEFT;
-}
-
-void LobbyScene::takeBackKey() {
-    context_.session.backFunction = visit_.bind([this] { onMenuPressed(); });
 }
 
 } // namespace vorbela

@@ -1,9 +1,7 @@
 #pragma once
 
 #include "platform/display/Text.h"
-#include "platform/particles/ParticleSystem.h"
-#include "platform/scenes/Scene.h"
-#include "screens/Context.h"
+#include "screens/FullScene.h"
 
 namespace vorbela {
 
@@ -12,9 +10,9 @@ class TopBar;
 
 /// What the two screens between matches share: the top bar, a column of keys under the player's name, a side
 /// panel, and a way back.
-class LobbyScene : public Scene {
+class LobbyScene : public FullScene {
 protected:
-    explicit LobbyScene(Context& context);
+    using FullScene::FullScene;
 
     /// The top-left button and the back key.
     virtual void onMenuPressed() = 0;
@@ -33,13 +31,10 @@ protected:
     /// Shows the player's name, lives, coins and diamonds as they are now.
     void refreshPlayer();
 
-    Context& context_;
-
 private:
+    void onBackPressed() final { onMenuPressed(); }
     void addAccountButton();
-    void takeBackKey();
 
-    ParticleSystem particles_;
     TopBar* topBar_ = nullptr;
     Text* userLabel_ = nullptr;
 };

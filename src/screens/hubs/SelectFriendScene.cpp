@@ -1,7 +1,6 @@
 #include "screens/hubs/SelectFriendScene.h"
 
 #include "managers/SceneIds.h"
-#include "managers/Session.h"
 #include "managers/services/FacebookManager.h"
 #include "managers/services/Usage.h"
 #include "platform/scenes/SceneManager.h"
@@ -39,12 +38,8 @@ void SelectFriendScene::willEnter() {
 }
 
 void SelectFriendScene::entered() {
+    FullScene::entered();
     context_.usage.report("selectFriendScene");
-    takeBackKey();
-}
-
-void SelectFriendScene::overlayClosed(std::string_view /*name*/) {
-    takeBackKey();
 }
 
 void SelectFriendScene::addHeader() {
@@ -81,10 +76,6 @@ void SelectFriendScene::addList() {
         list.size = visible.size() - Vec2{2 * LIST_MARGIN, LIST_TOP};
         list.setRowCount(list.rowCount());
     });
-}
-
-void SelectFriendScene::takeBackKey() {
-    context_.session.backFunction = visit_.bind([this] { backToHub(); });
 }
 
 void SelectFriendScene::challengeFriend(const std::string& id) {

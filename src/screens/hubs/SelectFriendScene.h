@@ -1,31 +1,27 @@
 #pragma once
 
-#include "platform/scenes/Scene.h"
-#include "screens/Context.h"
+#include "screens/FullScene.h"
 
 namespace vorbela {
 
 class ScrollList;
 
 /// Lists the player's Facebook friends, each of whom a touch challenges.
-class SelectFriendScene final : public Scene {
+class SelectFriendScene final : public FullScene {
 public:
-    explicit SelectFriendScene(Context& context) : Scene(context.runtime), context_(context) {}
+    explicit SelectFriendScene(Context& context) : FullScene(context) {}
 
 private:
     void created() override;
     void willEnter() override;
     void entered() override;
-    void overlayClosed(std::string_view name) override;
+    void onBackPressed() override { backToHub(); }
 
     void addHeader();
     void addList();
-    void takeBackKey();
-
     void challengeFriend(const std::string& id);
     void backToHub();
 
-    Context& context_;
     ScrollList* list_ = nullptr;
     Node* emptyNotice_ = nullptr;
 };

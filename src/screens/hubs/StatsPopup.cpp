@@ -2,6 +2,7 @@
 
 #include "managers/Session.h"
 #include "managers/services/Usage.h"
+#include "ui/Label.h"
 #include "utilities/utils.h"
 
 namespace vorbela {
@@ -50,23 +51,12 @@ void StatsPopup::entered() {
 
 void StatsPopup::addRow(Node& popup, float y, const char* label, std::int64_t figure) const {
     Node& row = popup.addAt<Group>({0, y});
-    FXText& left = context_.text.CreateText(row, {.fontName = "vro",
-                                                  .text = label,
-                                                  .y = LABEL_Y,
-                                                  .originX = Align::Right,
-                                                  .charSpacing = 2,
-                                                  .charBaseLine = BaseLine::Top});
-    left.setScale(LABEL_SCALE);
-
-    FXText& right = context_.text.CreateText(row, {.fontName = "wnump",
-                                                   .text = utils::comma_value(figure),
-                                                   .x = FIGURE_LEFT.x,
-                                                   .y = FIGURE_LEFT.y,
-                                                   .originX = Align::Left,
-                                                   .charSpacing = 1,
-                                                   .charBaseLine = BaseLine::Top});
-    right.setScale(FIGURE_SCALE);
-    right.shrinkToFit(COLUMN_WIDTH);
+    addWords(row, context_.kit(),
+             {.text = label, .at = {0, LABEL_Y}, .origin = Align::Right, .scale = LABEL_SCALE});
+    addFigures(
+        row, context_.kit(),
+        {.text = utils::comma_value(figure), .at = FIGURE_LEFT, .origin = Align::Left, .scale = FIGURE_SCALE})
+        .shrinkToFit(COLUMN_WIDTH);
 }
 
 } // namespace vorbela

@@ -1,6 +1,5 @@
 #include "screens/match/MatchScene.h"
 
-#include "managers/Session.h"
 #include "managers/services/AdsManager.h"
 #include "ui/Backdrop.h"
 #include "ui/Navigation.h"
@@ -13,7 +12,7 @@ constexpr Duration LEAVE_DELAY = 300ms;
 } // namespace
 
 MatchScene::MatchScene(Context& context, SceneId<> home, std::string leaveQuestion)
-    : Scene(context.runtime), context_(context), home_(home), leaveQuestion_(std::move(leaveQuestion)) {}
+    : FullScene(context), home_(home), leaveQuestion_(std::move(leaveQuestion)) {}
 
 void MatchScene::created() {
     view().add<Backdrop>(context_.kit());
@@ -23,18 +22,13 @@ void MatchScene::created() {
 }
 
 void MatchScene::entered() {
+    FullScene::entered();
     leaving_ = false;
-    takeBackKey();
 }
 
 void MatchScene::willExit() {
-    leaving_ = true;
     discardMatch();
     context_.ads.showInterstitial();
-}
-
-void MatchScene::overlayClosed(std::string_view /*name*/) {
-    takeBackKey();
 }
 
 QuizLinks MatchScene::quizLinks() const {
@@ -48,11 +42,6 @@ QuizLinks MatchScene::quizLinks() const {
             .objectives = context_.objectives,
             .gameNetwork = context_.gameNetwork,
             .usage = context_.usage};
-}
-
-// The view owns the key, so that during the fade to the next screen it does not offer to quit the game.
-void MatchScene::takeBackKey() {
-    context_.session.backFunction = view().bind([this] { onBackPressed(); });
 }
 
 void MatchScene::onBackPressed() {

@@ -2,13 +2,13 @@
 
 #include "game/quiz/QuizLinks.h"
 #include "platform/scenes/SceneManager.h"
-#include "screens/Context.h"
+#include "screens/FullScene.h"
 
 namespace vorbela {
 
 /// What the screens of both ways of playing share: the stage, the two corner buttons, and asking before the
 /// player leaves. Nothing here pauses the match.
-class MatchScene : public Scene {
+class MatchScene : public FullScene {
 protected:
     /// `home` is the screen to which the player goes back.
     MatchScene(Context& context, SceneId<> home, std::string leaveQuestion);
@@ -19,16 +19,12 @@ protected:
     void created() final;
     void entered() override;
     void willExit() final;
-    void overlayClosed(std::string_view name) final;
 
     QuizLinks quizLinks() const;
     void leave() { context_.scenes.goTo(home_); }
 
-    Context& context_;
-
 private:
-    void takeBackKey();
-    void onBackPressed();
+    void onBackPressed() final;
 
     SceneId<> home_;
     std::string leaveQuestion_;

@@ -9,6 +9,7 @@
 #include "ui/Key.h"
 #include "ui/Navigation.h"
 #include "ui/Popup.h"
+#include "ui/SocialSharing.h"
 
 namespace vorbela {
 namespace {
@@ -22,12 +23,6 @@ constexpr Duration RETRY_FADE_TIME = 600ms;
 
 } // namespace
 
-MenuScene::MenuScene(Context& context)
-    : Scene(context.runtime),
-      context_(context),
-      sharing_(context.runtime, context.services.sharing, context.device.dialogs, context.session,
-               context.usage) {}
-
 void MenuScene::created() {
     const Kit kit = context_.kit();
     view().add<Backdrop>(kit, Stripes{.bottom = 50});
@@ -39,10 +34,8 @@ void MenuScene::created() {
                     [this] { context_.navigation.creditsAction(); });
     addCornerButton(view(), kit, "btn_settings", anchors::TOP_RIGHT,
                     [this] { context_.navigation.settingsAction(); });
-    playButton_ = &kit.sprites.newButton(
-        view(), {.frame = "btn_play", .overFrame = "btn_play_h", .at = PLAY_CENTER, .onRelease = [this] {
-                     onPlayPressed();
-                 }});
+    playButton_ = &addKey(view(), kit,
+                          {.frame = "btn_play", .at = PLAY_CENTER, .onRelease = [this] { onPlayPressed(); }});
     setWaiting();
 }
 
@@ -98,7 +91,7 @@ void MenuScene::onPlayPressed() {
 }
 
 void MenuScene::onTwitterPressed() {
-    sharing_.shareOnTwitter("Sto giocando con l'app di Vorbela! Chi mi sfida?");
+    context_.sharing.shareOnTwitter("Sto giocando con l'app di Vorbela! Chi mi sfida?");
 }
 
 void MenuScene::setWaiting() {

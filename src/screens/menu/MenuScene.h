@@ -2,7 +2,6 @@
 
 #include "platform/scenes/Scene.h"
 #include "screens/Context.h"
-#include "ui/SocialSharing.h"
 
 namespace vorbela {
 
@@ -12,7 +11,7 @@ struct AppStatusEvent;
 /// The first screen. It holds the player back until the game server has answered.
 class MenuScene final : public Scene {
 public:
-    explicit MenuScene(Context& context);
+    explicit MenuScene(Context& context) : Scene(context.runtime), context_(context) {}
     ~MenuScene() override { retryButton_.remove(); }
 
 private:
@@ -32,7 +31,6 @@ private:
     void setReady();
 
     Context& context_;
-    SocialSharing sharing_;
     Button* playButton_ = nullptr;
     NodeRef<> spinner_;
     /// Stands above the modal notice, and so is no part of the view.

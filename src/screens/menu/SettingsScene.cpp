@@ -4,28 +4,35 @@
 #include "managers/presentation/SoundManager.h"
 #include "managers/services/Usage.h"
 #include "ui/Key.h"
+#include "ui/Label.h"
 #include "ui/Navigation.h"
 
 namespace vorbela {
+namespace {
+
+constexpr float POPUP_TOP = 45;
+constexpr float MIDDLE_HEIGHT = 160;
+constexpr Vec2 CAPTION_RIGHT{10, 89};
+constexpr Vec2 SWITCH_CORNER{22, 53};
+constexpr Vec2 ACCOUNT_KEY_AT{0, 111};
+constexpr Vec2 APPS_KEY_AT{0, 154};
+
+} // namespace
 
 void SettingsScene::build() {
-    Popup& popup = addPopup(
-        45, {.title = "Impostazioni", .height = 160, .onClose = closeAction(), .onConfirm = closeAction()});
-    context_.text.CreateText(popup, {.fontName = "vro",
-                                     .text = "Suoni",
-                                     .x = 10,
-                                     .y = 89,
-                                     .originX = Align::Right,
-                                     .charSpacing = 2,
-                                     .charBaseLine = BaseLine::Top});
-    SpritesManager::newSwitch(popup, context_.sound.soundFxOn, {22, 53},
+    Popup& popup = addPopup(POPUP_TOP, {.title = "Impostazioni",
+                                        .height = MIDDLE_HEIGHT,
+                                        .onClose = closeAction(),
+                                        .onConfirm = closeAction()});
+    addWords(popup, context_.kit(), {.text = "Suoni", .at = CAPTION_RIGHT, .origin = Align::Right});
+    SpritesManager::newSwitch(popup, context_.sound.soundFxOn, SWITCH_CORNER,
                               [this](bool on) { onSoundsSwitch(on); });
     addKey(popup, context_.kit(),
-           {.frame = "btn_red_big", .at = {0, 111}, .label = "GESTIONE ACCOUNT", .onRelease = [this] {
+           {.frame = "btn_red_big", .at = ACCOUNT_KEY_AT, .label = "GESTIONE ACCOUNT", .onRelease = [this] {
                 context_.navigation.userAction();
             }});
     addKey(popup, context_.kit(),
-           {.frame = "btn_blue_big", .at = {0, 154}, .label = "LE NOSTRE APP", .onRelease = [this] {
+           {.frame = "btn_blue_big", .at = APPS_KEY_AT, .label = "LE NOSTRE APP", .onRelease = [this] {
                 context_.navigation.moreAppsAction();
             }});
 }
@@ -44,7 +51,7 @@ void SettingsScene::dismissed() {
 void SettingsScene::onSoundsSwitch(bool on) {
     // Before the change, so it is heard when the sounds go off and not when they come on.
     context_.sound.playSoundEffect(EVENT_BTNCLICK);
-    context_.services.analytics.logEvent("sounds", {{"value", on ? "on" : "off"}});
+    context_.usage.reportToAnalyticsOnly("sounds", {{"value", on ? "on" : "off"}});
     context_.sound.enableSoundEffects(on);
     context_.data.settings().saveSettingsData({Setting::SfxOn, on ? 1.0 : 0.0});
 }

@@ -10,6 +10,7 @@
 #include "platform/display/Shapes.h"
 #include "platform/scenes/SceneManager.h"
 #include "ui/Key.h"
+#include "ui/Label.h"
 #include "ui/Theme.h"
 #include "utilities/utils.h"
 
@@ -32,28 +33,22 @@ constexpr Vec2 VIDEO_KEY_SIZE{303, 49};
 constexpr float VIDEO_KEY_Y = 248;
 constexpr float DISABLED_ALPHA = 0.3F;
 
+constexpr float FIGURE_Y = 15;
 constexpr float FIGURE_SCALE = 1.5F;
 /// From the right end of a pack's label, before scaling.
 constexpr float COIN_COLUMN = -108;
 constexpr float KEY_MARGIN = 12;
 constexpr Color BUSY_COLOR{0, 0, 0.2F, 0.1F};
 
-/// In the figures' charset "c" is a coin, "e" the euro sign and ">" an arrow.
 std::string packLabel(int coins, std::string price) {
     std::erase_if(price, [](char c) { return (c < '0' || c > '9') && c != ',' && c != '.'; });
     return fmt::format("{}c      e {} >", utils::comma_value(coins), price.empty() ? "0" : price);
 }
 
-FXText& addFigures(Node& face, Kit kit, std::string text, float right) {
-    FXText& figures = kit.text.CreateText(face, {.fontName = "wnump",
-                                                 .text = std::move(text),
-                                                 .x = right,
-                                                 .y = 15,
-                                                 .originX = Align::Right,
-                                                 .charSpacing = 1,
-                                                 .charBaseLine = BaseLine::Top});
-    figures.setScale(FIGURE_SCALE);
-    return figures;
+FXText& addKeyFigures(Button& key, Kit kit, std::string text, float right) {
+    return addFigures(
+        key.face(), kit,
+        {.text = std::move(text), .at = {right, FIGURE_Y}, .origin = Align::Right, .scale = FIGURE_SCALE});
 }
 
 /// Digits differ in width, so the amount is moved until its coin stands in line with the other packs'.
@@ -125,8 +120,8 @@ void CoinStoreScene::addPacks(Node& popup) {
                                   .size = rows.keySize,
                                   .onRelease = [this, id = pack.productId] { onBuy(id); }});
             buyButtons_[pack.productId] = &key;
-            alignAmount(addFigures(key.face(), context_.kit(), packLabel(pack.coins, product->localizedPrice),
-                                   key.box().right() - KEY_MARGIN));
+            alignAmount(addKeyFigures(key, context_.kit(), packLabel(pack.coins, product->localizedPrice),
+                                      key.box().right() - KEY_MARGIN));
         }
         y += rows.step;
     }
@@ -147,8 +142,8 @@ void CoinStoreScene::addVideoSpot(Node& popup) {
         anchors::LEFT;
     const Node& coin = context_.sprites.newImageRect(key.face(), "gui", "coin",
                                                      {.at = {room.right(), 0}, .anchor = anchors::RIGHT});
-    addFigures(key.face(), context_.kit(), std::to_string(GameManager::COINS_ON_VIDEOSPONSOR),
-               coin.bounds().x - 2);
+    addKeyFigures(key, context_.kit(), std::to_string(GameManager::COINS_ON_VIDEOSPONSOR),
+                  coin.bounds().x - 2);
 }
 
 void CoinStoreScene::onBuy(const std::string& productId) {

@@ -34,11 +34,10 @@ void ObjectivesStorePopup::build() {
 
 void ObjectivesStorePopup::willEnter() {
     entries_ = context_.objectives.movingWindow();
-    if (const auto first = std::ranges::find(entries_, false, &ObjectiveEntry::played);
-        first != entries_.end()) {
-        select(*first);
-    } else {
-        refreshObjectiveList();
+    detail_->visible = purchaseButton_->visible = !entries_.empty();
+    if (!entries_.empty()) {
+        const auto onSale = std::ranges::find(entries_, false, &ObjectiveEntry::played);
+        select(onSale != entries_.end() ? *onSale : entries_.front());
     }
 }
 

@@ -27,7 +27,6 @@ private:
 
     /// A copy, because a new configuration may rebuild the manager's window while the rows are on show.
     std::vector<ObjectiveEntry> entries_;
-    /// 0: none.
     int selectedObjectiveId_ = 0;
 
     ScrollList* list_ = nullptr;

@@ -28,8 +28,10 @@ ObjectiveRow::ObjectiveRow(Runtime& runtime, Kit kit, Vec2 extent, const Objecti
         card.tint = entry.played ? PLAYED_TINT : ON_SALE_TINT;
     }
     addHead(kit, entry.day);
-    addStars(kit, entry.description.stars);
-    addCost(kit, entry.description.cost, selected);
+    // Gold greys well with a played card, but would turn olive on a blue one.
+    const Blend gold = entry.played && !selected ? Blend::Multiply : Blend::Normal;
+    addStars(kit, entry.description.stars, gold);
+    addCost(kit, entry.description.cost, gold);
 }
 
 void ObjectiveRow::addHead(Kit kit, const std::string& day) {
@@ -44,18 +46,18 @@ void ObjectiveRow::addHead(Kit kit, const std::string& day) {
     addAt<Text>(head.center(), day, style);
 }
 
-void ObjectiveRow::addStars(Kit kit, int stars) {
+void ObjectiveRow::addStars(Kit kit, int stars, Blend gold) {
     for (int place = 0; place < MAX_STARS; ++place) {
         const Vec2 at{box().x + FIRST_STAR_X + STAR_STEP * static_cast<float>(place), BODY_Y};
-        kit.sprites.newImageRect(*this, "gui", place < stars ? "star" : "star_grey", {at}).blend = Blend::Multiply;
+        kit.sprites.newImageRect(*this, "gui", place < stars ? "star" : "star_grey", {at}).blend = gold;
     }
 }
 
-void ObjectiveRow::addCost(Kit kit, int cost, bool selected) {
+void ObjectiveRow::addCost(Kit kit, int cost, Blend gold) {
     auto& plate = addAt<PrizePlate>({box().right() - COST_MARGIN, BODY_Y}, kit, cost, 0, "cost");
     plate.anchor = anchors::RIGHT;
     plate.base().blend = Blend::Multiply;
-    plate.label().blend = selected ? Blend::Normal : Blend::Multiply;
+    plate.label().blend = gold;
 }
 
 } // namespace vorbela

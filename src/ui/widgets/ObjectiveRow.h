@@ -13,8 +13,8 @@ public:
 
 private:
     void addHead(Kit kit, const std::string& day);
-    void addStars(Kit kit, int stars);
-    void addCost(Kit kit, int cost, bool selected);
+    void addStars(Kit kit, int stars, Blend gold);
+    void addCost(Kit kit, int cost, Blend gold);
 };
 
 } // namespace vorbela

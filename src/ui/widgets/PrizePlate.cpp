@@ -1,5 +1,7 @@
 #include "ui/widgets/PrizePlate.h"
 
+#include "ui/Label.h"
+
 #include <algorithm>
 
 namespace vorbela {
@@ -7,6 +9,7 @@ namespace {
 
 /// The plate's own lettering and its round end do not stretch.
 constexpr Border PLATE_BORDER{{64, 0}, {14, 0}};
+constexpr float LABEL_Y = 10;
 constexpr float RIGHT_MARGIN = 6;
 
 } // namespace
@@ -16,11 +19,7 @@ PrizePlate::PrizePlate(Runtime& runtime, Kit kit, std::optional<int> coins, int 
     : Node(runtime),
       labelLeft_(frame ? 60 : 68),
       base_(add<NineSlice>(kit.sprites.picture("gui", frame.value_or("prize")), std::nullopt, PLATE_BORDER)),
-      label_(kit.text.CreateText(*this, {.fontName = "wnump",
-                                         .y = 10,
-                                         .originX = Align::Left,
-                                         .charSpacing = 1,
-                                         .charBaseLine = BaseLine::Top})) {
+      label_(addFigures(*this, kit, {.at = {0, LABEL_Y}, .origin = Align::Left})) {
     anchor = anchors::LEFT;
     update(coins, diamonds);
 }

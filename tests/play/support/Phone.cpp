@@ -100,14 +100,6 @@ void Phone::leaveFor(Duration away) const {
     wait(FRAME_TIME);
 }
 
-void Phone::goToHub() const {
-    waitFor("btn_play");
-    tapOn("btn_play");
-    waitFor(scenes::ACCOUNT);
-    tapOn("btn_close");
-    waitFor(scenes::HUB);
-}
-
 std::optional<Vec2> Phone::find(std::string_view words) const {
     const auto sights = drive_->sights();
     for (const Stage::Sight& sight : sights | std::views::reverse) {

@@ -14,7 +14,7 @@ namespace vorbela {
 ///
 ///     Phone anna;
 ///     anna.start();
-///     anna.tapOn("GIOCA");
+///     anna.tapOn("btn_play");
 ///     anna.waitFor(scenes::ACCOUNT);
 class Phone {
 public:
@@ -61,9 +61,6 @@ public:
     void reachHub() const;
     /// Suspends, lets the wall clock move, resumes and lets the requests be answered.
     void leaveFor(Duration away) const;
-
-    /// From the start menu to the hub, as a guest.
-    void goToHub() const;
 
     /// What shows, back to front.
     std::vector<std::string> texts() const { return captions(Caption::Kind::Text); }

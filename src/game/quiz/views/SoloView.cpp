@@ -37,6 +37,13 @@ std::string money(int euros) {
     return utils::comma_value(euros) + "e";
 }
 
+std::string textOf(Tarvolino token) {
+    if (token.isMoney()) {
+        return money(token.value);
+    }
+    return token.isTie() ? TIE : ENDING;
+}
+
 void settle(Node& node, const Pose& target, Duration time, Duration delay = {}) {
     node.cancelTransitions();
     node.animateTo(target, {.time = time, .delay = delay, .tag = SOLO_TAG});
@@ -112,10 +119,7 @@ void SoloView::revealOpponent(int pot, Callback<> onArrived) {
 }
 
 void SoloView::revealToken(Tarvolino token, Callback<> onArrived) {
-    fly(token.isMoney() ? money(token.value)
-        : token.isTie() ? TIE
-                        : ENDING,
-        playerBox_, std::move(onArrived));
+    fly(textOf(token), playerBox_, std::move(onArrived));
 }
 
 void SoloView::showPlayerPot(const SoloMatch& match) {
