@@ -13,9 +13,9 @@ namespace {
 
 constexpr auto NOT_FOUND = std::string::npos;
 
-void replaceAll(std::string& text, std::string_view old, std::string_view fresh) {
-    for (auto at = text.find(old); at != NOT_FOUND; at = text.find(old, at + fresh.size())) {
-        text.replace(at, old.size(), fresh);
+void replaceAll(std::string& text, std::string_view old, char fresh) {
+    for (auto at = text.find(old); at != NOT_FOUND; at = text.find(old, at + 1)) {
+        text.replace(at, old.size(), 1, fresh);
     }
 }
 
@@ -120,9 +120,9 @@ std::string getAsEuroString(double value, EuroFormat format) {
 }
 
 Query parseQuery(std::string url) {
-    replaceAll(url, "&amp;", "&");
-    replaceAll(url, "&lt;", "<");
-    replaceAll(url, "&gt;", ">");
+    replaceAll(url, "&amp;", '&');
+    replaceAll(url, "&lt;", '<');
+    replaceAll(url, "&gt;", '>');
     const auto mark = url.find('?');
     if (mark == NOT_FOUND) {
         return {};

@@ -12,7 +12,7 @@ std::string scoreText(std::int64_t score) {
     std::string text = std::to_string(score);
     const std::size_t sign = score < 0 ? 1 : 0;
     for (std::size_t end = text.size(); end > sign + 3; end -= 3) {
-        text.insert(end - 3, ".");
+        text.insert(end - 3, 1, '.');
     }
     return text;
 }

@@ -19,9 +19,8 @@ constexpr const char* TEMPORARY = "temporary";
 constexpr const char* DEVICE_ID = "device-id";
 
 std::optional<std::string> keptDeviceId(const fs::path& file) {
-    const std::string kept = readFile(file).value_or("");
-    if (std::string id = kept.substr(0, kept.find('\n')); !id.empty()) {
-        return id;
+    if (const auto kept = readFile(file); kept && !kept->empty() && kept->front() != '\n') {
+        return kept->substr(0, kept->find('\n'));
     }
     // Not from the seed: two devices that play the same run must still differ to a server.
     std::string id = Random(freshSeed()).uuid();
@@ -48,7 +47,8 @@ Result<DataFolder> DataFolder::open(const HostOptions& options) {
 
     folder.lock_.reset(::opendir(folder.path_.c_str()));
     // A file system that has no locks is no reason not to play.
-    if (folder.lock_ && ::flock(::dirfd(folder.lock_.get()), LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) {
+    if (folder.lock_ && ::flock(::dirfd(folder.lock_.get()), LOCK_EX | LOCK_NB) != 0 &&
+        errno == EWOULDBLOCK) {
         return failure("another running game holds it");
     }
 

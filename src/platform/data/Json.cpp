@@ -30,7 +30,7 @@ public:
     bool end_object() override { return close(); }
     bool end_array() override { return close(); }
     bool key(std::string& name) override {
-        open_.back().members.emplace_back(std::move(name), Json());
+        open_.back().members.emplace_back().first = std::move(name);
         return true;
     }
     bool parse_error(std::size_t, const std::string&, const nlohmann::json::exception&) override {
