@@ -7,7 +7,9 @@
 #include "host/system/DataFolder.h"
 #include "host/system/DesktopSystem.h"
 #include "host/web/DesktopWebView.h"
+#include "platform/display/Shapes.h"
 
+#include <algorithm>
 #include <iostream>
 
 namespace vorbela::host {
@@ -17,6 +19,12 @@ constexpr Duration EXIT_GRACE = 500ms;
 
 void writeToStandardError(std::string_view line) {
     std::cerr << std::string(line) + '\n';
+}
+
+/// A dialog or an advert that keeps the touches from the application keeps the keyboard from it too.
+bool blocksInput(const Node& node) {
+    return dynamic_cast<const TouchBlocker*>(&node) != nullptr ||
+           std::ranges::any_of(node.children(), [](const auto& child) { return blocksInput(*child); });
 }
 
 } // namespace
@@ -60,7 +68,7 @@ bool Host::isOver() const {
 }
 
 void Host::pressKey(KeyEvent::Key key) {
-    if (!dialogs_->top()) {
+    if (!blocksInput(stage_.system())) {
         runtime_.events().raise(KeyEvent{key, KeyEvent::Phase::Down});
         runtime_.events().raise(KeyEvent{key, KeyEvent::Phase::Up});
         tidy();
@@ -68,7 +76,7 @@ void Host::pressKey(KeyEvent::Key key) {
 }
 
 void Host::type(std::string text) {
-    if (!dialogs_->top()) {
+    if (!blocksInput(stage_.system())) {
         runtime_.events().raise(TextInputEvent{std::move(text)});
         tidy();
     }

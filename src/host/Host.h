@@ -36,7 +36,7 @@ public:
     bool isOver() const;
 
     void touch(Touch::Phase phase, Vec2 point);
-    /// A dialog keeps keys and text from the application.
+    /// A dialog or a full-screen advert keeps keys and text from the application.
     void pressKey(KeyEvent::Key key);
     void type(std::string text);
 

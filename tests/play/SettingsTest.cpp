@@ -1,4 +1,6 @@
+#include "platform/scenes/SceneManager.h"
 #include "play/support/Phone.h"
+#include "screens/menu/SettingsScene.h"
 
 namespace vorbela {
 namespace {
@@ -32,6 +34,28 @@ TEST_F(SettingsOverlay, KeepsTheSoundsOffAcrossARestart) {
     restart();
     open();
     EXPECT_TRUE(find("checkbox_on"));
+}
+
+TEST_F(SettingsOverlay, ResetsTheProgressOnlyWhenConfirmedAndReturnsToTheMenu) {
+    start();
+    SettingsScene* settings = nullptr;
+    game().scenes.define(scenes::SETTINGS, [&] {
+        auto scene = std::make_unique<SettingsScene>(game());
+        settings = scene.get();
+        return scene;
+    });
+    reachHub();
+    open();
+    ProgressStore& progress = data().progress();
+    progress.addAchievementReached("first");
+
+    for (const bool confirmed : {false, true}) {
+        settings->onResetGame();
+        press(confirmed ? "Sì" : "No");
+        wait(1s);
+        EXPECT_EQ(progress.hasAchievementBeenReached("first"), !confirmed);
+        EXPECT_EQ(game().scenes.isCurrent(scenes::MENU), confirmed);
+    }
 }
 
 TEST_F(SettingsOverlay, OpensTheAppsSiteOrSaysThatThereIsNone) {

@@ -4,6 +4,7 @@
 namespace vorbela {
 namespace {
 
+using testing::AllOf;
 using testing::Contains;
 using testing::ContainsRegex;
 using testing::IsEmpty;
@@ -27,10 +28,10 @@ struct SoloPlay : testing::Test, Phone {
         }
     }
 
-    /// The value that is drawn before the title of the player's box.
-    int playerPot() const {
+    /// The value that is drawn before the title of a box.
+    int potOf(const std::string& title) const {
         const auto shown = texts();
-        std::string pot = *std::prev(std::find(shown.begin(), shown.end(), "Giocatore"));
+        std::string pot = *std::prev(std::find(shown.begin(), shown.end(), title));
         std::erase(pot, '.');
         return std::stoi(pot);
     }
@@ -42,7 +43,7 @@ struct SoloPlay : testing::Test, Phone {
 
 TEST_F(SoloPlay, AMatchWonThroughItsClimbPaysAndGivesTheLifeBack) {
     earnTheClimb();
-    const int pot = playerPot() + 100'000;
+    const int pot = potOf("Giocatore") + 100'000;
     tapOn("SCALATA");
     player.answerRight(5);
     player.answerWrong();
@@ -88,6 +89,25 @@ TEST_F(SoloPlay, AWrongAnswerAndATimeOutLoseTheMatch) {
     EXPECT_EQ(data().getCoins(), 50);
     EXPECT_EQ(count(Counter::PlayedSoloMatches), 1);
     EXPECT_THAT(usage(), IsSupersetOf({"soloMatchStart", "soloMatchLost"}));
+}
+
+TEST_F(SoloPlay, APassedTieTestLevelsThePotsAndOffersNoClimb) {
+    while (!find("PARIGLIA")) {
+        if (!player.playRound()) {
+            player.acknowledge(scenes::HUB);
+            player.startSoloMatch();
+        }
+    }
+    EXPECT_EQ(count(Counter::GotTarvolinoPariglia), 1);
+    tapOn("CONTINUA");
+    player.awaitQuestion();
+    EXPECT_THAT(images(), AllOf(Contains("answer_b").Times(2), Not(Contains("spiedino_b"))));
+
+    player.answerRight();
+    waitFor("CONTINUA");
+    wait(1s);
+    EXPECT_EQ(potOf("Giocatore"), potOf("Avversario"));
+    EXPECT_FALSE(find("SCALATA"));
 }
 
 TEST_F(SoloPlay, EachHelpIsSoldOnceAndOnlyForAnOpenQuestion) {

@@ -104,6 +104,14 @@ TEST_F(Stores, PayForTheSponsorsVideoOnceInFourHours) {
     EXPECT_EQ(watch(), 150);
 }
 
+TEST_F(Stores, StayOpenUnderTheSponsorsVideoWhenTheBackKeyIsPressed) {
+    open("MONETE", scenes::COIN_STORE);
+    tapOn(VIDEO_KEY);
+    back();
+    wait(5s);
+    EXPECT_EQ(data().getCoins(), 100);
+}
+
 TEST_F(Stores, RefillTheEnergyOnlyWhenItIsLowAndOnlyOnce) {
     data().setCoins(100);
     open("life_on", scenes::ENERGY_STORE);

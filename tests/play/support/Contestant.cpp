@@ -55,19 +55,26 @@ std::string Contestant::awaitQuestion() const {
     return openQuestion().value().question;
 }
 
+bool Contestant::playRound() const {
+    const bool tieTest = sees("PARIGLIA");
+    phone_.tapOn("CONTINUA");
+    answerRight(tieTest ? 1 : 3);
+    if (!tieTest) {
+        phone_.waitFor("tvl");
+        phone_.host().swipe({150, 200}, {330, 200});
+    }
+    if (!phone_.waitUntil([this] { return sees("CONTINUA") || sees("Peccato!"); }) || sees("Peccato!")) {
+        return false;
+    }
+    phone_.wait(GLANCE);
+    return true;
+}
+
 bool Contestant::outscoreOpponent() const {
     while (!sees("SCALATA")) {
-        const bool tieTest = sees("PARIGLIA");
-        phone_.tapOn("CONTINUA");
-        answerRight(tieTest ? 1 : 3);
-        if (!tieTest) {
-            phone_.waitFor("tvl");
-            phone_.host().swipe({150, 200}, {330, 200});
-        }
-        if (!phone_.waitUntil([this] { return sees("CONTINUA") || sees("Peccato!"); }) || sees("Peccato!")) {
+        if (!playRound()) {
             return false;
         }
-        phone_.wait(GLANCE);
     }
     return true;
 }

@@ -20,7 +20,9 @@ public:
     /// The text of the question, once one is open.
     std::string awaitQuestion() const;
 
-    /// Wins rounds and spins the wheel until the climb is on offer. False if a token ends the match first.
+    /// Passes the tie test, or wins a set and spins the wheel. False if the token ends the match.
+    bool playRound() const;
+    /// Plays rounds until the climb is on offer. False if the match ends first.
     bool outscoreOpponent() const;
     /// Answers nothing until the climb's time is up, and buys no more.
     void runOutOfTime() const;
