@@ -31,8 +31,7 @@ RecipeRecord risotto() {
         .body =
             "Fai appassire la cipolla tritata in metà del burro, unisci il riso e tostalo per due minuti.\n"
             "Sfuma con il vino, poi aggiungi il brodo bollente un mestolo alla volta. Dopo dieci minuti "
-            "versa "
-            "lo zafferano sciolto in poco brodo e cuoci per altri sette.\n"
+            "versa lo zafferano sciolto in poco brodo e cuoci per altri sette.\n"
             "Fuori dal fuoco manteca con il burro rimasto e il formaggio, copri e aspetta un minuto.",
     };
 }

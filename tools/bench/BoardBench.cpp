@@ -27,7 +27,7 @@ BENCHMARK(boardMoveWithCascades)->Unit(benchmark::kMicrosecond);
 
 /// Turns one kind of four into another, which leaves lines all over the board.
 void startHeavyCascade(Drive& drive, BoardEngine& engine) {
-    if (engine.replay()) {
+    if (engine.start()) {
         return;
     }
     drive.host().wait(3s);

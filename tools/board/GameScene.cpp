@@ -7,7 +7,6 @@
 #include "managers/presentation/SoundManager.h"
 #include "platform/particles/ParticleSystem.h"
 #include "ui/Backdrop.h"
-#include "ui/Key.h"
 #include "ui/Popup.h"
 #include "ui/Theme.h"
 
@@ -105,27 +104,31 @@ void GameScene::showPausePopup() {
         return true;
     };
     Node& popup = layer.addAt<Popup>({0, -85}, context_.kit(), PopupOptions{.title = "Pausa", .height = 90});
-    addKey(popup, context_.kit(),
-           {.frame = "btn_green_big", .at = {0, 77}, .label = "RIPRENDI", .onRelease = [this] {
-                onPauseButton("resumeBtn");
-            }});
-    addKey(popup, context_.kit(),
-           {.frame = "btn_red_big", .at = {0, 127}, .label = "ESCI", .onRelease = [this] {
-                onPauseButton("askMenuBtn");
-            }});
+    addPauseButton(popup, "btn_green_big", {.text = "RIPRENDI", .at = {0, 77}, .id = "resumeBtn"});
+    addPauseButton(popup, "btn_red_big", {.text = "ESCI", .at = {0, 127}, .id = "askMenuBtn"});
     superLayer_ = {.popup = layer, .isPausePopup = true};
 }
 
-void GameScene::onPauseButton(std::string_view id) {
+void GameScene::addPauseButton(Node& popup, const std::string& frame, ImageButton::Options button) {
+    button.normal = NodeRef<>(context_.sprites.newImageRect(popup, "gui", frame));
+    button.over = NodeRef<>(context_.sprites.newImageRect(popup, "gui", frame + "_h"));
+    button.font = theme::GAME_FONT;
+    button.offset = theme::KEY_LABEL_OFFSET.y;
+    button.emboss = true;
+    button.onEvent = [this](const ImageButton::Release& release) { return onPauseButton(release); };
+    newButton(popup, context_.sound, std::move(button));
+}
+
+bool GameScene::onPauseButton(const ImageButton::Release& release) {
     if (olderButtons_) {
-        olderButtons_->buttonHandler(id);
-        return;
+        return olderButtons_->buttonHandler(release);
     }
     superLayer_.popup.remove();
     engine_->setPause(false);
-    if (id == "askMenuBtn") {
+    if (release.id == "askMenuBtn") {
         engine_->quitGame();
     }
+    return true;
 }
 
 } // namespace vorbela::board

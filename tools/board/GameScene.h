@@ -28,7 +28,9 @@ private:
     void buildEngine();
     void listenToEngine();
     void showPausePopup();
-    void onPauseButton(std::string_view id);
+    /// `frame` is of the sheet "gui".
+    void addPauseButton(Node& popup, const std::string& frame, ImageButton::Options button);
+    bool onPauseButton(const ImageButton::Release& release);
 
     Context& context_;
     std::shared_ptr<HostState> host_;

@@ -1,5 +1,6 @@
 #include "board/SidePanel.h"
 
+#include "game/board/view/BoardGeometry.h"
 #include "platform/display/Shapes.h"
 #include "ui/Theme.h"
 #include "ui/widgets/SymbolBar.h"
@@ -13,7 +14,7 @@ constexpr int VIOLET_BAR = 8;
 } // namespace
 
 SidePanel::SidePanel(Runtime& runtime, Kit kit, Options options) : Group(runtime) {
-    followScreen([this](const Rect& screen) { position.x = 72 + screen.x / 3; });
+    followScreen([this](const Rect& screen) { position.x = sideColumnX(screen); });
     kit.sprites.newButton(*this, {.sheet = "gui1",
                                   .frame = "btn_pause",
                                   .overFrame = "btn_pause",

@@ -26,13 +26,14 @@ std::optional<Failure> BoardEngine::start() {
     resetOverlay(*level);
     flow_ = std::make_shared<LevelFlow>(venue_, scene_, std::move(*level), carryover_,
                                         [this](Carryover carryover) { startNextStage(carryover); });
+    shelf_ = flow_->round().shelf;
+    indicator_ = flow_->round().indicator;
     return std::nullopt;
 }
 
-std::optional<Failure> BoardEngine::replay() {
+void BoardEngine::resetZenStage() {
     zenStage_ = 1;
     carryover_ = {};
-    return start();
 }
 
 void BoardEngine::setPause(bool pause, bool notify) {
@@ -43,7 +44,7 @@ void BoardEngine::setPause(bool pause, bool notify) {
 
 void BoardEngine::increaseTime(int extraPieces) {
     if (flow_) {
-        flow_->round().timer.giveBack(secondsEarnedBy(extraPieces));
+        flow_->round().increaseTime(extraPieces);
     }
 }
 
@@ -63,18 +64,27 @@ void BoardEngine::quitGame() {
     }));
 }
 
-void BoardEngine::clearPowerupsBar() {
+void BoardEngine::clearLevel() {
+    if (shelf_) {
+        shelf_->onSelect = [](std::optional<Code>) {};
+    }
     if (flow_) {
-        flow_->round().shelf.removeChildren();
+        flow_->round().removeBoard();
+        // This may have been called from inside the flow.
+        leaveAlert_.runtime().retire(std::exchange(flow_, nullptr));
+    }
+}
+
+void BoardEngine::clearPowerupsBar() {
+    if (shelf_) {
+        shelf_->removeChildren();
     }
 }
 
 void BoardEngine::clear() {
-    if (flow_) {
-        flow_->round().remove();
-        // This may have been called from inside the flow.
-        leaveAlert_.runtime().retire(std::exchange(flow_, nullptr));
-    }
+    clearLevel();
+    shelf_.remove();
+    indicator_.remove();
 }
 
 Result<Level> BoardEngine::loadLevel() const {

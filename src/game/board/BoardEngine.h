@@ -28,8 +28,8 @@ public:
 
     /// Deals the level, in place of any that is being played. When it is refused, nothing changes.
     [[nodiscard]] std::optional<Failure> start();
-    /// The same, with a zen game back at its first stage.
-    [[nodiscard]] std::optional<Failure> replay();
+    /// The next `start` of a zen game deals its first stage, with no points.
+    void resetZenStage();
 
     /// A pause is ignored while the host shows a popup. Without `notify` only the clock stops.
     void setPause(bool pause, bool notify = true);
@@ -39,12 +39,14 @@ public:
     /// Asks the player whether to leave. A zen game then ends with its scores; any other goes to the map.
     void quitGame();
 
+    /// Removes the board, and ends all that it has started. The shelf and the goal stay on show.
+    void clearLevel();
     void clearPowerupsBar();
-    /// Removes the board, the shelf and the goal, and ends all that they have started.
+    /// Removes the board, the shelf and the goal.
     void clear();
 
     int levelCount() const { return levels_.count(); }
-    /// Null until a level is started, and after `clear`.
+    /// Null until a level is started, and once it is cleared.
     const Round* round() const { return flow_ ? &flow_->round() : nullptr; }
 
 private:
@@ -60,6 +62,8 @@ private:
     int zenStage_ = 1;
     Carryover carryover_;
     std::shared_ptr<LevelFlow> flow_;
+    NodeRef<Shelf> shelf_;
+    NodeRef<> indicator_;
     Scope leaveAlert_;
 };
 

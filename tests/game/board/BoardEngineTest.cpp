@@ -1,5 +1,7 @@
 #include "game/board/BoardFixture.h"
+#include "game/board/model/Matching.h"
 #include "game/board/older/PopupButtons.h"
+#include "game/board/older/Stock.h"
 #include "managers/SceneIds.h"
 
 namespace vorbela::board {
@@ -26,6 +28,14 @@ const Rows FIVE{"5f 6f 5f 6f 5f", //
 constexpr CellPair FIVE_MOVE{{3, 2}, {3, 3}};
 
 struct BoardEngineTest : testing::Test, BoardFixture {
+    BoardEngineTest() {
+        struct Blank final : Scene {
+            using Scene::Scene;
+            void created() override {}
+        };
+        scenes.define(scenes::MAP, [this] { return std::make_unique<Blank>(runtime); });
+    }
+
     ~BoardEngineTest() override { EXPECT_THAT(logLines, IsEmpty()); }
 };
 
@@ -55,6 +65,8 @@ TEST_F(BoardEngineTest, ALongLineGivesTimeBackOnlyInTheCurrentVariant) {
         EXPECT_EQ(elapsed(), seconds);
         EXPECT_EQ(timeBar.percent, seconds);
         EXPECT_EQ(comboBar.percent, 20);
+        engine->increaseTime(3);
+        EXPECT_EQ(elapsed(), variant.rules.longMatchesGiveTime ? 0 : seconds);
     }
 }
 
@@ -112,6 +124,38 @@ TEST_F(BoardEngineTest, APauseHoldsTheQueueTheClockAndTheInput) {
     resume();
     wait(2s);
     EXPECT_EQ(elapsed(), 6);
+}
+
+TEST_F(BoardEngineTest, TheLeaveAlertStopsTheClockAndLeadsToTheMapWithoutAnEvent) {
+    play(FIVE, {}, {.time = 5});
+    engine->quitGame();
+    wait(10s);
+    dialogs.press("Cancel");
+    wait(2s);
+    EXPECT_EQ(elapsed(), 2);
+
+    engine->quitGame();
+    dialogs.press("Ok");
+    wait(10s);
+    EXPECT_TRUE(scenes.isCurrent(scenes::MAP));
+    EXPECT_TRUE(wins.empty() && losses.empty());
+}
+
+TEST_F(BoardEngineTest, SuggestsAMoveTenSecondsAfterTheLastUntilThePlayerMoves) {
+    play({"5f 6f 5f 6f 5f", "2  3  2  2  +", "1  1  3  1  4", "4  4  3  4  3"});
+    const Hint& hint = round().view.hint();
+    swipeCells({{3, 3}, {4, 3}});
+    finishMove();
+    const CellPair move = findPossibleMove(grid()).value();
+    wait(9800ms);
+    EXPECT_FALSE(hint.shows());
+    wait(400ms);
+    EXPECT_TRUE(hint.shows());
+    EXPECT_EQ(hint.position, (centerOf(move.first) + centerOf(move.second)) / 2);
+
+    swipeCells(move);
+    wait(200ms);
+    EXPECT_FALSE(hint.shows());
 }
 
 TEST_F(BoardEngineTest, AZenGameCarriesItsPointsFromStageToStageUntilItIsLeft) {
@@ -188,25 +232,51 @@ TEST_F(BoardEngineTest, TheOlderVariantHidesTheButtonOfACollectedPowerupAndExpla
 }
 
 TEST_F(BoardEngineTest, TheOlderPopupButtonsActOnceAndLeadToTheMapAfterTheLastLevel) {
-    struct Blank final : Scene {
-        using Scene::Scene;
-        void created() override {}
-    };
-    scenes.define(scenes::MAP, [this] { return std::make_unique<Blank>(runtime); });
     session.selectedLevel = 7;
     deal({.variant = OLDER_VARIANT});
     PopupButtons buttons(runtime, services, *engine, superLayer);
 
     engine->setPause(true);
-    buttons.buttonHandler("nextBtn");
-    buttons.buttonHandler("nextBtn");
+    buttons.buttonHandler({"nextBtn"});
+    buttons.buttonHandler({"nextBtn"});
     wait(400ms);
     EXPECT_FALSE(superLayer.popup || engine->isPaused());
     EXPECT_TRUE(shows("LIVELLO 8") && shows("0/24"));
     EXPECT_FALSE(session.playAnimationOpeningMap);
 
-    buttons.buttonHandler("nextBtn");
+    buttons.buttonHandler({"nextBtn"});
     EXPECT_TRUE(scenes.isCurrent(scenes::MAP) && session.playAnimationOpeningMap);
+}
+
+TEST_F(BoardEngineTest, TheOlderReplayButtonTakesAZenGameBackToItsFirstStage) {
+    play(FIVE, {.gameMode = GameMode::Zen, .variant = OLDER_VARIANT});
+    PopupButtons buttons(runtime, services, *engine, superLayer);
+    swipeCells(FIVE_MOVE);
+    wait(4s);
+    ASSERT_EQ(round().level.zenStage, 2);
+
+    buttons.buttonHandler({"replayBtn"});
+    wait(400ms);
+    EXPECT_EQ(round().level.zenStage, 1);
+    EXPECT_EQ(round().scoreboard.points(), 0);
+}
+
+TEST(OlderStock, CoversEveryShelfPowerup) {
+    std::string stock;
+    stockPowerups(
+        [&stock](const std::string& code, int count) { stock += fmt::format("{}x{} ", code, count); });
+    EXPECT_EQ(stock, "20x7 21x7 22x7 23x7 24x7 25x7 26x7 ");
+}
+
+TEST_F(BoardEngineTest, TheShelfOutlivesTheBoardWithoutActingOnIt) {
+    play(FIVE, {.powerups = {3}});
+    engine->clearLevel();
+    wait(100ms);
+    tapOn("powerup_3");
+    EXPECT_THAT(cues, testing::Not(Contains(Cue::FreeTime)));
+
+    engine->clearPowerupsBar();
+    EXPECT_FALSE(shows("powerup_3"));
 }
 
 TEST_F(BoardEngineTest, KeepsItsLevelWhenAnotherIsRefusedAndLeavesNothingWhenCleared) {

@@ -28,6 +28,12 @@ TEST_F(Diagnostics, TheDisplayListIsIndentedAndCutAtItsLimit) {
                                       "      2 qm(NO_I,NO_J)(3,4.5,19,27) NOT VISIBLE alpha=0.5"));
 }
 
+TEST_F(Diagnostics, TheScreenAndTheGlobalsArePrintedALineEach) {
+    DebugUtilities::printSystemInfo(runtime());
+    DebugUtilities::printGlobals(runtime().log(), Json::Object{{"level", 3}});
+    EXPECT_THAT(warnings, ElementsAre(ContainsRegex("240,160.*0.5,0.5"), ContainsRegex("level.*3")));
+}
+
 TEST_F(Diagnostics, ABoardIsPrintedAsItIsAndAsItShows) {
     board::Grid grid(2);
     grid.put({1, 1}, {board::WALL});

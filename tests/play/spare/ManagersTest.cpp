@@ -42,6 +42,7 @@ TEST_F(OlderObjectives, CountDownOnOneClockAndKeepTheDatabaseUntilTheExit) {
     scope.listen<Event>([&ticks](const Event& event) { ticks.push_back(event.countdown); });
     ObjectivesManager_old objectives(runtime(), game().device.sandbox);
     ASSERT_FALSE(objectives.init());
+    EXPECT_EQ(objectives.objectiveType(Counter::WonCoins).obj, "ottenere X*100 monete");
 
     objectives.onObjectiveStatusUpdateReceived(7, 2);
     objectives.decreaseCountdownClock();

@@ -107,6 +107,8 @@ TEST_F(SpareWidgets, ALabelStaysAlignedWhenItsTextChanges) {
         auto& label = newLabel(root(), {.bounds = BOUNDS, .text = "1", .align = align});
         label.setText("1000");
         EXPECT_LT((label.screenBounds().pointAt({side, 0}) - BOUNDS.pointAt({side, 0})).length(), 0.01F);
+        label.setTextColor({.red = 0});
+        EXPECT_EQ(dynamic_cast<Text&>(*label.children().front()).style().color, (Color{0, 1, 1}));
     }
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/board/model/Scoreboard.h"
+#include "game/board/view/BoardGeometry.h"
 #include "platform/display/Node.h"
 
 namespace vorbela::board {
@@ -9,7 +10,7 @@ namespace vorbela::board {
 class GoalIndicator : public Group {
 public:
     explicit GoalIndicator(Runtime& runtime) : Group(runtime) {
-        followScreen([this](const Rect& screen) { position = {72 + screen.x / 3, 141}; });
+        followScreen([this](const Rect& screen) { position = {sideColumnX(screen), 141}; });
     }
 
     /// `caughtAt` is the square of a star that has just been caught.

@@ -50,16 +50,22 @@ Fault checkMeasures(const Level& level) {
     return checkMask("board", record.board, record.boardSize);
 }
 
+/// No code, a kind in play, or a bomb or collectible in either numbering.
+bool mayBePlaced(int stored, int numSymbols) {
+    if (stored >= EMPTY && stored <= numSymbols) {
+        return true;
+    }
+    const Code code = translate(stored);
+    return (isBomb(code) || isCollectible(code)) && (stored == code || stored == legacyCode(code));
+}
+
 Fault checkSpecials(const Level& level) {
     const Grid squares(level.record.boardSize);
     for (const auto& [i, j, obj] : level.record.specials) {
-        const Code code = translate(obj.sym);
-        const bool isInPlay = code >= EMPTY && code <= level.record.numSymbols && code == obj.sym;
         if (!squares.contains({i, j})) {
             return fmt::format("the special at ({}, {}) lies outside the board", i, j);
         }
-        if (!isInPlay &&
-            !((isBomb(code) || isCollectible(code)) && (code == obj.sym || legacyCode(code) == obj.sym))) {
+        if (!mayBePlaced(obj.sym, level.record.numSymbols)) {
             return fmt::format("the special at ({}, {}) has the unknown code {}", i, j, obj.sym);
         }
         if (obj.mod < Modifier::None || obj.mod > Modifier::FrozenDouble) {

@@ -12,21 +12,23 @@ constexpr auto ACTION_DELAY = 350ms;
 
 } // namespace
 
-void PopupButtons::buttonHandler(std::string_view id) {
+bool PopupButtons::buttonHandler(const ImageButton::Release& release) {
     if (fading_) {
-        return;
+        return true;
     }
     fading_ = superLayer_.popup;
-    act(id);
+    act(release.id.value_or(""));
     if (Node* popup = fading_.get()) {
         popup->animateTo({.scale = 0.8F, .alpha = 0},
                          {.time = FADE_TIME, .onComplete = [popup] { popup->remove(); }});
     }
+    return true;
 }
 
 void PopupButtons::act(std::string_view id) {
     if (id == "replayBtn") {
-        replayLater();
+        engine_.resetZenStage();
+        startLater();
     } else if (id == "menuBtn") {
         scope_.after(ACTION_DELAY, [this] { services_.scenes.goTo(scenes::MENU); });
     } else if (id == "askMenuBtn") {
@@ -38,9 +40,9 @@ void PopupButtons::act(std::string_view id) {
     }
 }
 
-void PopupButtons::replayLater() {
+void PopupButtons::startLater() {
     scope_.after(ACTION_DELAY, [this] {
-        if (const auto failure = engine_.replay()) {
+        if (const auto failure = engine_.start()) {
             scope_.runtime().log().warn(failure->message);
         }
     });
@@ -53,7 +55,7 @@ void PopupButtons::nextLevel() {
         services_.scenes.goTo(scenes::MAP);
     } else {
         ++session.selectedLevel;
-        replayLater();
+        startLater();
     }
 }
 

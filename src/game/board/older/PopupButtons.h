@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/board/BoardEngine.h"
+#include "ui/spare/ImageButton.h"
 
 namespace vorbela::board {
 
@@ -10,13 +11,13 @@ public:
     PopupButtons(Runtime& runtime, const BoardServices& services, BoardEngine& engine, SuperLayer& superLayer)
         : services_(services), engine_(engine), superLayer_(superLayer), scope_(runtime) {}
 
-    /// For a button that has been released: "replayBtn", "menuBtn", "askMenuBtn", "nextBtn" or "resumeBtn".
-    /// Whatever the id, the popup then fades away.
-    void buttonHandler(std::string_view id);
+    /// The `onEvent` of the buttons "replayBtn", "menuBtn", "askMenuBtn", "nextBtn" and "resumeBtn". Whatever
+    /// the id, the touch is taken and the popup fades away.
+    bool buttonHandler(const ImageButton::Release& release);
 
 private:
     void act(std::string_view id);
-    void replayLater();
+    void startLater();
     void nextLevel();
 
     BoardServices services_;

@@ -97,13 +97,13 @@ void ActionPlayer::play(const ResetCellObjsSelection& /*action*/) {
 
 void ActionPlayer::play(const SwapNoMatches& action) {
     round_.play(Cue::NoSwap);
-    playNextAfter(round_.view.showSwapNoMatches(action.cells));
+    playNextAfter(round_.view.showSwapNoMatchesAnimation(action.cells));
 }
 
 void ActionPlayer::play(const SwapCellObjs& action) {
     round_.view.hint().hide();
     round_.play(Cue::Swap);
-    playNextAfter(round_.view.showSwap(action.cells));
+    playNextAfter(round_.view.showSwapCellObjsAnimation(action.cells));
 }
 
 void ActionPlayer::play(const EliminateMatches& action) {
@@ -125,7 +125,7 @@ void ActionPlayer::play(const EliminateMatches& action) {
 }
 
 void ActionPlayer::play(const BoardCollapse& action) {
-    playNextAfter(round_.view.showCollapse(action));
+    playNextAfter(round_.view.showBoardCollapseAnimation(action));
 }
 
 void ActionPlayer::play(const BoardStuck& /*action*/) {
@@ -154,9 +154,7 @@ void ActionPlayer::play(const LevelCompleted& /*action*/) {
 
 void ActionPlayer::onMatchGroupEliminated(const Elimination& group, int score) {
     const int extraPieces = round_.scoreboard.credit(score, group.size());
-    if (extraPieces > 0 && round_.venue.variant.rules.longMatchesGiveTime) {
-        round_.timer.giveBack(secondsEarnedBy(extraPieces));
-    }
+    round_.increaseTime(extraPieces);
     updateScore();
     if (group.fx() && group.fx()->quantity > 0) {
         collect(*group.fx(), group.targets().front().hit.cell);

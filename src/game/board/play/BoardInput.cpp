@@ -45,11 +45,11 @@ void BoardInput::onPowerupTap(std::optional<Code> code) {
     if (!code || code == activePowerup_) {
         dropPowerup();
     } else if (code == POWERUPS_SHUFFLEBOARD) {
-        activePowerup_.reset();
+        forgetPowerup();
         dropSelection();
         player_.shuffleBoard([this] { round_.shelf.usePwp(POWERUPS_SHUFFLEBOARD); });
     } else if (code == POWERUPS_FREETIME) {
-        dropPowerup();
+        forgetPowerup();
         giveFreeTime();
     } else {
         activePowerup_ = code;
@@ -135,9 +135,14 @@ void BoardInput::spendPowerup() {
 }
 
 void BoardInput::dropPowerup() {
-    if (std::exchange(activePowerup_, std::nullopt)) {
+    if (activePowerup_) {
         round_.play(Cue::PwpUnselect);
     }
+    forgetPowerup();
+}
+
+void BoardInput::forgetPowerup() {
+    activePowerup_.reset();
     // Only the wand may choose a covered piece, which must not be left for a swap.
     if (firstCell_ && grid().isCovered(*firstCell_)) {
         dropSelection();

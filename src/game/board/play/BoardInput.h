@@ -33,6 +33,8 @@ private:
     /// Takes one use of the active power-up off the shelf.
     void spendPowerup();
     void dropPowerup();
+    /// The same without a sound, for a power-up that gives way to one that acts at once.
+    void forgetPowerup();
     void giveFreeTime();
 
     Round& round_;

@@ -137,23 +137,23 @@ void LevelFlow::onTimeUp() {
 
 void LevelFlow::completeLevel() {
     if (!round_.over) {
-        showBoardExit();
+        takeBoardAway();
         round_.root.after(EXIT_TIME, [this] { dispatchLevelUp(); });
     }
 }
 
 void LevelFlow::nextZenStage() {
-    showBoardExit();
+    takeBoardAway();
     nextStage_ = round_.root.after(EXIT_TIME, [this] {
         onNextStage_({round_.scoreboard.points(), round_.helps.helpIndex()});
     });
 }
 
-void LevelFlow::showBoardExit() {
+void LevelFlow::takeBoardAway() {
     round_.over = true;
     round_.timer.stop();
     round_.helps.dismiss();
-    round_.view.showExit();
+    round_.view.showBoardExitAnimation();
     if (round_.level.gameMode != GameMode::Zen) {
         round_.play(Cue::LevelDone, 1s);
     }

@@ -12,7 +12,6 @@ public:
               std::function<void(Carryover)> onNextStage);
 
     Round& round() { return round_; }
-    BoardInput& input() { return input_; }
 
     /// Without `notify` only the clock stops, and the host is not told.
     void setPause(bool pause, bool notify);
@@ -26,7 +25,7 @@ private:
     void onTimeUp();
     void completeLevel();
     void nextZenStage();
-    void showBoardExit();
+    void takeBoardAway();
     void endByTime();
     void dispatchGameOver();
     /// Calls `step` now if no move is playing and no pause popup is up, or else as soon as that is seen to be

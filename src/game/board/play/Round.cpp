@@ -50,11 +50,17 @@ Round::Round(const Venue& venue, Node& scene, Level loaded, Carryover carryover)
       timer(root, level.record.time, venue.overlay.timeBar),
       helps({venue.services, venue.variant.rules, helpLayer, timer, view.hint()}, level.record.help,
             carryover.helpIndex),
-      onScreen_{root, shelf, indicator, helpLayer} {}
+      layers_{root, helpLayer} {}
 
-void Round::remove() const {
-    for (const NodeRef<>& node : onScreen_) {
-        node.remove();
+void Round::removeBoard() const {
+    for (const NodeRef<>& layer : layers_) {
+        layer.remove();
+    }
+}
+
+void Round::increaseTime(int extraPieces) {
+    if (extraPieces > 0 && venue.variant.rules.longMatchesGiveTime) {
+        timer.giveBack(secondsEarnedBy(extraPieces));
     }
 }
 

@@ -33,8 +33,10 @@ struct Round {
     Round(const Round&) = delete;
     Round& operator=(const Round&) = delete;
 
-    /// Takes all of it off the screen, which ends everything that it has started.
-    void remove() const;
+    /// Takes the board and its help off the screen, which ends everything that the round has started.
+    void removeBoard() const;
+    /// Gives back what a group earns with this many pieces beyond three, where the rules allow it.
+    void increaseTime(int extraPieces);
 
     bool inputEnabled() const { return !busy && !over; }
     bool acceptsInput() const { return inputEnabled() && !isPaused; }
@@ -67,7 +69,7 @@ struct Round {
     bool isPaused = false;
 
 private:
-    std::array<NodeRef<>, 4> onScreen_;
+    std::array<NodeRef<>, 2> layers_;
 };
 
 } // namespace vorbela::board

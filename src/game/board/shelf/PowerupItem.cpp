@@ -19,7 +19,6 @@ PowerupItem::PowerupItem(Runtime& runtime, const BoardKit& kit, const PowerupOff
       code_(offer.code),
       quantity_(offer.quantity),
       glow_(addAt<Glow>(IMAGE_CENTER, kit.particles, FLARE_SIZE)),
-      image_(kit.sprites.newImageRect(*this, "game", offer.image, {IMAGE_CENTER})),
       label_(kit.text.CreateText(*this, {.fontName = "small",
                                          .text = countText(quantity_),
                                          .x = -2,
@@ -29,6 +28,8 @@ PowerupItem::PowerupItem(Runtime& runtime, const BoardKit& kit, const PowerupOff
                                          .charSpacing = -2,
                                          .lineSpacing = -4,
                                          .color = {0, 1, 0.7F}})) {
+    kit.sprites.newImageRect(*this, "game", offer.image, {IMAGE_CENTER});
+    label_.toFront();
     popInOnChange(label_);
     label_.visible = quantity_ > 1;
 }

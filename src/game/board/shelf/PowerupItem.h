@@ -25,7 +25,6 @@ private:
     int quantity_;
     bool enabled_ = false;
     Glow& glow_;
-    Node& image_;
     FXText& label_;
 };
 

@@ -1,5 +1,7 @@
 #include "game/board/shelf/PowerupShelf.h"
 
+#include "game/board/view/BoardGeometry.h"
+
 namespace vorbela::board {
 namespace {
 
@@ -20,7 +22,7 @@ constexpr std::array<std::array<Slot, 4>, 4> LAYOUTS{{
 
 PowerupShelf::PowerupShelf(Runtime& runtime, const BoardKit& kit, std::span<const int> offers)
     : Shelf(runtime) {
-    followScreen([this](const Rect& screen) { position = {72 + screen.x / 3, 207}; });
+    followScreen([this](const Rect& screen) { position = {sideColumnX(screen), 207}; });
     if (offers.size() > LAYOUTS.size()) {
         return;
     }

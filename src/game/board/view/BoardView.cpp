@@ -50,14 +50,14 @@ void BoardView::clearSelection() {
     }
 }
 
-Duration BoardView::showSwap(CellPair pair) {
+Duration BoardView::showSwapCellObjsAnimation(CellPair pair) {
     slide(*pieceObjects_[pair.first], pair.second);
     slide(*pieceObjects_[pair.second], pair.first);
     std::swap(pieceObjects_[pair.first], pieceObjects_[pair.second]);
     return SWAP_TIME;
 }
 
-Duration BoardView::showSwapNoMatches(CellPair pair) {
+Duration BoardView::showSwapNoMatchesAnimation(CellPair pair) {
     for (const auto& [home, other] : {pair, CellPair{pair.second, pair.first}}) {
         slide(*pieceObjects_[home], other);
         slide(*pieceObjects_[home], home, SWAP_TIME);
@@ -65,7 +65,7 @@ Duration BoardView::showSwapNoMatches(CellPair pair) {
     return 2 * SWAP_TIME;
 }
 
-Duration BoardView::showCollapse(const BoardCollapse& collapse) {
+Duration BoardView::showBoardCollapseAnimation(const BoardCollapse& collapse) {
     Duration longest{};
     std::array<int, MAX_BOARD_SIZE + 1> falling{};
     for (const auto& [column, fromRow, toRow] : collapse.falls) {
@@ -89,7 +89,7 @@ Duration BoardView::showNewKinds(std::span<const CellRef> cells) {
     return NEW_KINDS_TIME;
 }
 
-void BoardView::showExit() {
+void BoardView::showBoardExitAnimation() {
     hint_.hide();
     const float below = centerOf({1, grid_.size() + 4}).y;
     for (const CellRef cell : grid_.cells()) {

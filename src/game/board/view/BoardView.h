@@ -23,13 +23,13 @@ public:
     void showSelection(CellRef cell);
     void clearSelection();
 
-    Duration showSwap(CellPair pair);
-    Duration showSwapNoMatches(CellPair pair);
-    Duration showCollapse(const BoardCollapse& collapse);
+    Duration showSwapCellObjsAnimation(CellPair pair);
+    Duration showSwapNoMatchesAnimation(CellPair pair);
+    Duration showBoardCollapseAnimation(const BoardCollapse& collapse);
     /// These squares, given column by column, turn into what the model now holds on them.
     Duration showNewKinds(std::span<const CellRef> cells);
     /// The board falls apart. Nothing is removed.
-    void showExit();
+    void showBoardExitAnimation();
 
     /// Frees the square. Its object stays on show until it is recycled.
     void vacate(CellRef cell) { pieceObjects_[cell] = nullptr; }
