@@ -51,32 +51,54 @@ Result<std::unique_ptr<WindowedHost>> WindowedHost::open(const HostOptions& opti
     if (!folder) {
         return folder.failure();
     }
-    auto window = Window::open(options);
-    if (!window) {
-        return window.failure();
+    auto video = Window::connect();
+    if (!video) {
+        return video.failure();
     }
-    return std::unique_ptr<WindowedHost>(new WindowedHost(options, std::move(*folder), std::move(*window)));
+    return std::unique_ptr<WindowedHost>(new WindowedHost(options, std::move(*folder), std::move(*video)));
 }
 
-WindowedHost::WindowedHost(const HostOptions& options, DataFolder folder, Window window)
+WindowedHost::WindowedHost(const HostOptions& options, DataFolder folder, Subsystem video)
     : Host(options, std::move(folder), std::make_shared<SystemClock>()),
-      window_(graphics().attach(std::move(window))),
+      options_(options),
+      video_(std::make_unique<Subsystem>(std::move(video))),
       framesLeft_(options.quitAfterFrames) {
-    if (const auto icon = PictureFile::open(device().sandbox, {options.icon})) {
-        window_.setIcon(icon->decode(""));
-    }
     audio().openDevice();
     network().onNews = wakeEventLoop;
     system().browser = [](const std::string& url) { SDL_OpenURL(url.c_str()); };
-    fitScreen();
+    runtime().setScreen(Screen::fittedTo(options.windowSize));
 }
 
 WindowedHost::~WindowedHost() = default;
 
+std::optional<Failure> WindowedHost::openWindow(const std::function<void()>& meanwhile) {
+    std::jthread helper([&] {
+        meanwhile();
+        stage().render(next_);
+        DesktopGraphics::decodeAhead(next_, runtime().screen());
+    });
+    auto window = Window::open(std::move(*video_), options_);
+    helper.join();
+    if (!window) {
+        return window.failure();
+    }
+    window_ = &graphics().attach(std::move(*window));
+    if (const auto icon = PictureFile::open(device().sandbox, {options_.icon})) {
+        window_->setIcon(icon->decode(""));
+    }
+    fitScreen();
+    return std::nullopt;
+}
+
 void WindowedHost::run() {
     announce({SystemEvent::Kind::Start});
+    const auto goesOn = [this] { return !isOver() && framesLeft_.value_or(1) > 0; };
+    // The first frame does not wait for the replies that came while the window opened.
+    if (goesOn()) {
+        draw();
+    }
     Instant lastFrame = steady_clock::now();
-    while (!isOver() && framesLeft_.value_or(1) > 0) {
+    while (goesOn()) {
         // Time comes first, so that what the input starts does not begin in the past.
         const auto elapsed = std::chrono::floor<Duration>(steady_clock::now() - lastFrame);
         lastFrame += elapsed;
@@ -98,12 +120,11 @@ void WindowedHost::run() {
 }
 
 void WindowedHost::sleep(Instant lastFrame) {
-    std::this_thread::sleep_until(lastFrame + window_.refreshPeriod());
-    const Duration idle = isSuspended() ? LONGEST_SLEEP : stale_ ? 0us : runtime().idleTime().value_or(LONGEST_SLEEP);
-    const auto left = lastFrame + std::min(idle, LONGEST_SLEEP) - steady_clock::now();
-    if (left > 0us) {
-        SDL_WaitEventTimeout(nullptr, static_cast<int>(std::chrono::ceil<std::chrono::milliseconds>(left).count()));
-    }
+    std::this_thread::sleep_until(lastFrame + window_->refreshPeriod());
+    const Duration idle = isSuspended() ? LONGEST_SLEEP
+                          : stale_      ? 0us
+                                        : runtime().idleTime().value_or(LONGEST_SLEEP);
+    Window::awaitEvent(lastFrame + std::min(idle, LONGEST_SLEEP));
 }
 
 void WindowedHost::handle(const SDL_Event& event) {
@@ -119,7 +140,7 @@ void WindowedHost::handle(const SDL_Event& event) {
 // SDL reports the first finger on a touch screen as a mouse.
 void WindowedHost::handlePointer(const SDL_Event& event) {
     const auto point = [this](int x, int y) {
-        return runtime().screen().toPixels().inverse().apply(window_.toPixels(x, y));
+        return runtime().screen().toPixels().inverse().apply(window_->toPixels(x, y));
     };
     const bool isButton = event.type == SDL_MOUSEBUTTONDOWN || event.type == SDL_MOUSEBUTTONUP;
     if (isButton && event.button.button == SDL_BUTTON_LEFT) {
@@ -161,7 +182,7 @@ void WindowedHost::handleWindow(const SDL_Event& event) {
 }
 
 void WindowedHost::fitScreen() {
-    runtime().setScreen(Screen::fittedTo(window_.pixelSize()));
+    runtime().setScreen(Screen::fittedTo(window_->pixelSize()));
     stale_ = true;
 }
 

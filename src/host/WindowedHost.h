@@ -6,15 +6,18 @@ union SDL_Event;
 
 namespace vorbela::host {
 
+class Subsystem;
 class Window;
 
 /// The host in a window, with sound, on the real clock.
 class WindowedHost final : public Host {
 public:
-    /// Fails when there is no display, or the data folder cannot be had.
+    /// Fails when there is no display, or the data folder cannot be had. The window is yet to be opened.
     static Result<std::unique_ptr<WindowedHost>> open(const HostOptions& options);
     ~WindowedHost() override;
 
+    /// That is most of a launch, so `meanwhile` runs on another thread, with the host to itself.
+    [[nodiscard]] std::optional<Failure> openWindow(const std::function<void()>& meanwhile);
     /// Announces the start, runs until the window is closed or the application asks to end, and announces the
     /// exit.
     void run();
@@ -22,7 +25,7 @@ public:
 private:
     using Instant = std::chrono::steady_clock::time_point;
 
-    WindowedHost(const HostOptions& options, DataFolder folder, Window window);
+    WindowedHost(const HostOptions& options, DataFolder folder, Subsystem video);
 
     void sleep(Instant lastFrame);
     void handle(const SDL_Event& event);
@@ -32,7 +35,10 @@ private:
     void fitScreen();
     void draw();
 
-    Window& window_;
+    HostOptions options_;
+    /// Until the window takes it over.
+    std::unique_ptr<Subsystem> video_;
+    Window* window_ = nullptr;
     std::optional<int> framesLeft_;
     DrawList shown_;
     DrawList next_;

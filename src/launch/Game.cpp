@@ -57,7 +57,10 @@ std::optional<Failure> Game::play(const LaunchOptions& options, const Opening& o
     if (!host) {
         return host.failure();
     }
-    const auto game = start(**host, options, opening);
+    Result<std::unique_ptr<Game>> game = Failure{};
+    if (auto failure = (*host)->openWindow([&] { game = start(**host, options, opening); })) {
+        return failure;
+    }
     if (!game) {
         return game.failure();
     }

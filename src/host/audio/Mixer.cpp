@@ -7,7 +7,8 @@ namespace vorbela::host {
 namespace {
 
 constexpr int SAMPLE_RATE = 44'100;
-constexpr int SPEAKERS = 2;
+/// Every sound is mono, and a second channel would only double their memory.
+constexpr int SPEAKERS = 1;
 constexpr int BUFFER_FRAMES = 1024;
 constexpr int ANY_CHANNEL = -1;
 constexpr int ALL_CHANNELS = -1;

@@ -12,6 +12,15 @@ Window& DesktopGraphics::attach(Window window) {
     return *window_;
 }
 
+void DesktopGraphics::decodeAhead(const DrawList& list, const Screen& screen) {
+    for (const DrawCommand& command : list.commands) {
+        if (const auto* picture = std::get_if<DrawPicture>(&command.what)) {
+            const auto& file = static_cast<const PictureFile&>(*picture->texture);
+            file.decodeAhead(file.variantFor(screen.imageSuffix()));
+        }
+    }
+}
+
 bool DesktopGraphics::present(const DrawList& list, const Screen& screen) {
     return painter_->present(list, {screen.visible, screen.toPixels()});
 }
@@ -49,7 +58,8 @@ float DesktopGraphics::lineHeight(const Font& font) {
 bool DesktopGraphics::savePng(const DrawList& list, const Rect& area, const FileRef& target) {
     const float scale = list.pixelsPerPoint;
     const Transform toPixels = Transform::from(-area.topLeft() * scale, 0, {scale, scale});
-    const auto png = toPng(list, {area, toPixels, TRANSPARENT}, {snapped(area.width * scale), snapped(area.height * scale)});
+    const auto png = toPng(list, {area, toPixels, TRANSPARENT},
+                           {snapped(area.width * scale), snapped(area.height * scale)});
     return png && sandbox_.write(target, *png);
 }
 

@@ -7,17 +7,21 @@
 
 namespace vorbela::host {
 
-/// Pictures, text and drawing through SDL. With no window attached, it opens an unseen one when it first has to
-/// draw.
+/// Pictures, text and drawing through SDL. With no window attached, it opens an unseen one when it first has
+/// to draw.
 class DesktopGraphics final : public Graphics {
 public:
-    DesktopGraphics(const Sandbox& sandbox, const Log& log) : sandbox_(sandbox), log_(log), faces_(sandbox, log) {}
+    DesktopGraphics(const Sandbox& sandbox, const Log& log)
+        : sandbox_(sandbox), log_(log), faces_(sandbox, log) {}
 
     Window& attach(Window window);
+    /// Gets the list's pictures ready for their first showing, for which no window is needed yet.
+    static void decodeAhead(const DrawList& list, const Screen& screen);
     /// Shows the list in the attached window. False when showing it once more would look better.
     bool present(const DrawList& list, const Screen& screen);
     /// Writes what a window would show as a PNG, or says why not.
-    std::optional<Failure> saveScreen(const DrawList& list, const Screen& screen, const std::filesystem::path& file);
+    std::optional<Failure> saveScreen(const DrawList& list, const Screen& screen,
+                                      const std::filesystem::path& file);
 
     /// A resource stays for good once it is opened; any other picture goes with its last user.
     std::shared_ptr<const Texture> openTexture(const FileRef& file) override;

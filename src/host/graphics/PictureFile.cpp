@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <fstream>
+#include <utility>
 
 namespace vorbela::host {
 namespace {
@@ -23,7 +24,8 @@ float bigEndian(std::string_view bytes) {
 }
 
 std::optional<Vec2> pngSize(std::string_view bytes) {
-    if (bytes.size() < PNG_HEADER_BYTES || !bytes.starts_with("\x89PNG\r\n\x1A\n") || bytes.substr(12, 4) != "IHDR") {
+    if (bytes.size() < PNG_HEADER_BYTES || !bytes.starts_with("\x89PNG\r\n\x1A\n") ||
+        bytes.substr(12, 4) != "IHDR") {
         return std::nullopt;
     }
     return Vec2{bigEndian(bytes.substr(16, 4)), bigEndian(bytes.substr(20, 4))};
@@ -51,8 +53,9 @@ std::optional<Vec2> jpegSize(std::string_view bytes) {
 
 std::optional<Vec2> sizeOf(std::string_view bytes) {
     const auto size = pngSize(bytes) ? pngSize(bytes) : jpegSize(bytes);
-    return size && std::min(size->x, size->y) >= 1 && std::max(size->x, size->y) <= MAX_SIDE_PIXELS ? size
-                                                                                                    : std::nullopt;
+    return size && std::min(size->x, size->y) >= 1 && std::max(size->x, size->y) <= MAX_SIDE_PIXELS
+               ? size
+               : std::nullopt;
 }
 
 std::optional<Vec2> sizeOfResource(const std::filesystem::path& path) {
@@ -85,15 +88,23 @@ std::shared_ptr<const PictureFile> PictureFile::open(const Sandbox& sandbox, con
 }
 
 std::string_view PictureFile::variantFor(std::string_view wantedSuffix) const {
-    const auto best =
-        std::ranges::find_if(variants_, [wantedSuffix](std::string_view suffix) { return suffix <= wantedSuffix; });
+    const auto best = std::ranges::find_if(
+        variants_, [wantedSuffix](std::string_view suffix) { return suffix <= wantedSuffix; });
     return best != variants_.end() ? *best : "";
 }
 
 Bitmap PictureFile::decode(std::string_view suffix) const {
+    if (auto [readySuffix, ready] = std::exchange(ahead_, {}); ready && readySuffix == suffix) {
+        return std::move(ready);
+    }
     const std::string bytes = content_ ? *content_ : readFile(pathWith(suffix)).value_or("");
-    const Handle<SDL_RWops, SDL_RWclose> stream(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())));
+    const Handle<SDL_RWops, SDL_RWclose> stream(
+        SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())));
     return stream ? Bitmap((pngSize(bytes) ? IMG_LoadPNG_RW : IMG_LoadJPG_RW)(stream.get())) : Bitmap();
+}
+
+void PictureFile::decodeAhead(std::string_view suffix) const {
+    ahead_ = {suffix, decode(suffix)};
 }
 
 std::filesystem::path PictureFile::pathWith(std::string_view suffix) const {

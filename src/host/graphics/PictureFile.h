@@ -19,6 +19,8 @@ public:
     std::string_view variantFor(std::string_view wantedSuffix) const;
     /// Empty when the file is damaged.
     Bitmap decode(std::string_view suffix) const;
+    /// Does the work of the next `decode` now.
+    void decodeAhead(std::string_view suffix) const;
 
 private:
     std::filesystem::path pathWith(std::string_view suffix) const;
@@ -29,6 +31,8 @@ private:
     std::vector<std::string_view> variants_;
     /// Of a file that is no resource, and so may be replaced or removed before it is drawn.
     std::optional<std::string> content_;
+    /// A suffix and its pixels, until they are asked for.
+    mutable std::pair<std::string_view, Bitmap> ahead_;
 };
 
 } // namespace vorbela::host

@@ -4,6 +4,8 @@
 
 #include <fmt/format.h>
 
+#include <thread>
+
 #ifdef __SANITIZE_ADDRESS__
 // Libraries stay loaded: once the graphics driver is gone, the leak checker takes its tables for leaks.
 extern "C" int dlclose(void* /*library*/) noexcept {
@@ -15,6 +17,7 @@ namespace vorbela::host {
 namespace {
 
 constexpr Vec2 SMALLEST_SIZE = SCREEN_SIZE / 2;
+constexpr const char* OFFSCREEN = "offscreen";
 
 bool isSet(const char* variable) {
     const char* const value = std::getenv(variable);
@@ -32,9 +35,14 @@ std::string displayDrivers() {
     return "x11";
 }
 
-Subsystem startVideo(const std::string& drivers) {
+Result<Subsystem> startVideo(const std::string& drivers) {
     SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, drivers.c_str(), SDL_HINT_OVERRIDE);
-    return Subsystem(SDL_INIT_VIDEO);
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+    Subsystem video(SDL_INIT_VIDEO);
+    if (!video) {
+        return Failure{fmt::format("no display: {}", SDL_GetError())};
+    }
+    return video;
 }
 
 Vec2 vectorOf(int x, int y) {
@@ -43,12 +51,16 @@ Vec2 vectorOf(int x, int y) {
 
 } // namespace
 
-Result<Window> Window::open(const HostOptions& options) {
+Result<Subsystem> Window::connect() {
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
-    auto window = create(startVideo(displayDrivers()), options.title, options.windowSize,
+    return startVideo(displayDrivers());
+}
+
+Result<Window> Window::open(Subsystem video, const HostOptions& options) {
+    auto window = create(std::move(video), options.title, options.windowSize,
                          SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI |
                              (options.fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0));
     if (window) {
@@ -61,14 +73,11 @@ Result<Window> Window::open(const HostOptions& options) {
 Result<Window> Window::openUnseen() {
     // With no event loop, a signal that became an event would be lost.
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
-    return create(startVideo("offscreen"), "", SMALLEST_SIZE, SDL_WINDOW_HIDDEN);
+    auto video = startVideo(OFFSCREEN);
+    return video ? create(std::move(*video), "", SMALLEST_SIZE, SDL_WINDOW_HIDDEN) : video.failure();
 }
 
 Result<Window> Window::create(Subsystem video, const std::string& title, Vec2 size, Uint32 flags) {
-    if (!video) {
-        return Failure{fmt::format("no display: {}", SDL_GetError())};
-    }
-    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
     Window made(std::move(video));
     // Asking for OpenGL at once spares the renderer from making the window a second time.
     for (const Uint32 drawing : {Uint32{SDL_WINDOW_OPENGL}, Uint32{0}}) {
@@ -110,6 +119,19 @@ Duration Window::refreshPeriod() const {
 void Window::setIcon(const Bitmap& icon) {
     if (icon) {
         SDL_SetWindowIcon(window_.get(), icon.surface());
+    }
+}
+
+void Window::awaitEvent(std::chrono::steady_clock::time_point deadline) {
+    using namespace std::chrono;
+    if (SDL_GetCurrentVideoDriver() == std::string_view(OFFSCREEN)) {
+        // With no display to wait on, SDL would look for events a thousand times a second.
+        while (steady_clock::now() < deadline && SDL_PollEvent(nullptr) == 0) {
+            std::this_thread::sleep_until(std::min(deadline, steady_clock::now() + FRAME_TIME));
+        }
+    } else if (const auto left = ceil<std::chrono::milliseconds>(deadline - steady_clock::now());
+               left > 0ms) {
+        SDL_WaitEventTimeout(nullptr, static_cast<int>(left.count()));
     }
 }
 

@@ -10,7 +10,10 @@ namespace vorbela::host {
 /// A window with its renderer: on the graphics card where there is one, else in software.
 class Window {
 public:
-    static Result<Window> open(const HostOptions& options);
+    /// Finds the display, which is quick.
+    static Result<Subsystem> connect();
+    /// Loads the graphics driver, which is slow.
+    static Result<Window> open(Subsystem video, const HostOptions& options);
     /// One that needs no display and that nobody sees, for drawing into files.
     static Result<Window> openUnseen();
 
@@ -20,6 +23,8 @@ public:
     Vec2 toPixels(int x, int y) const;
     Duration refreshPeriod() const;
     void setIcon(const Bitmap& icon);
+    /// Returns when an event waits, or at the deadline.
+    static void awaitEvent(std::chrono::steady_clock::time_point deadline);
 
 private:
     explicit Window(Subsystem video) : video_(std::move(video)) {}

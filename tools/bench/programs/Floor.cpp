@@ -11,7 +11,7 @@ constexpr int WIDTH = 960;
 constexpr int HEIGHT = 640;
 
 void openSoundDevice() {
-    const SDL_AudioSpec format{.freq = 44'100, .format = AUDIO_S16SYS, .channels = 2, .samples = 1024};
+    const SDL_AudioSpec format{.freq = 44'100, .format = AUDIO_S16SYS, .channels = 1, .samples = 1024};
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) == 0) {
         SDL_PauseAudioDevice(SDL_OpenAudioDevice(nullptr, 0, &format, nullptr, 0), 0);
     }

@@ -3,9 +3,14 @@
 
 #include "Mark.h"
 
+#include <SDL.h>
 #include <dlfcn.h>
 
-extern "C" void SDL_RenderPresent(struct SDL_Renderer* renderer) {
+extern "C" void SDL_RenderPresent(SDL_Renderer* renderer) {
     reinterpret_cast<decltype(&SDL_RenderPresent)>(::dlsym(RTLD_NEXT, "SDL_RenderPresent"))(renderer);
+    // OpenGL may only have noted the orders, and off screen it would not even start on them.
+    if (SDL_GL_GetCurrentContext() != nullptr) {
+        reinterpret_cast<void (*)()>(SDL_GL_GetProcAddress("glFinish"))();
+    }
     vorbela::marks::write(vorbela::marks::FRAME);
 }
