@@ -17,7 +17,7 @@ void AlertScene::build() {
     const auto hide = alert.noClose ? nullptr : closeAction();
     addPopup(POPUP_TOP, {.title = alert.title,
                          .text = alert.text,
-.textHeight = alert.noClose ? std::optional(NOTICE_TEXT_HEIGHT) : std::nullopt,
+                         .textHeight = alert.noClose ? std::optional(NOTICE_TEXT_HEIGHT) : std::nullopt,
                          .height = alert.height,
                          .onClose = hide,
                          .onConfirm = hide});

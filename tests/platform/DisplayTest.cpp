@@ -110,7 +110,10 @@ TEST_F(DisplayTest, AListBuildsOnlyItsVisibleRowsAndTellsADragFromATap) {
                                                  }});
     };
     auto& list = root.addAt<ScrollList>({50, 50},
-                                        ScrollListOptions{{100, 100}, 50, renderRow, [&](std::size_t index) {
+                                        ScrollListOptions{.size = {100, 100},
+                                                          .rowHeight = 50,
+                                                          .onRowRender = renderRow,
+                                                          .onRowTap = [&](std::size_t index) {
                                                               heard.push_back("row " + std::to_string(index));
                                                           }});
     list.setRowCount(5000);

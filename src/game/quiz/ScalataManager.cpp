@@ -34,7 +34,8 @@ OfferTerms termsOf(Climb::Offer offer) {
 } // namespace
 
 ScalataManager::ScalataManager(const QuizLinks& links, Node& parent)
-    : links_(links), scope_(links.runtime),
+    : links_(links),
+      scope_(links.runtime),
       board_(parent.add<ClimbView>(links.kit, scope_.bind([this] { setFrozen(); }))),
       quizmaster_(links, {.quiz = climb_,
                           .panel = board_->question(),
@@ -131,8 +132,9 @@ void ScalataManager::ask(Climb::Offer offer) {
 
     const OfferTerms terms = termsOf(offer);
     links_.usage.report(fmt::format("{}Asked", terms.usage));
-    links_.dialogs.show({"Hai perso", fmt::format("{} ({} monete)", terms.question, terms.cost), {"OK", "NO"}},
-                        scope_.bind([this, offer](int button) { answerOffer(offer, button == 0); }));
+    links_.dialogs.show(
+        {"Hai perso", fmt::format("{} ({} monete)", terms.question, terms.cost), {"OK", "NO"}},
+        scope_.bind([this, offer](int button) { answerOffer(offer, button == 0); }));
 }
 
 void ScalataManager::answerOffer(Climb::Offer offer, bool accepted) {

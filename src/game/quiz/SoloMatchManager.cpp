@@ -23,15 +23,17 @@ void SoloMatchManager::start() {
     links_.usage.report("soloMatchStart");
     links_.data.decreaseEnergy(GameManager::ENERGY_UNIT, GameManager::ENERGY_MIN);
 
-    board_ = parent_.add<SoloView>(links_.kit, SoloView::Actions{.onSwipe = scope_.bind([this] { onSpin(); }),
-                                                                 .onContinue = scope_.bind([this] { goToQuestions(); }),
-                                                                 .onClimb = scope_.bind([this] { goToScalata(); })});
-    quizmaster_.emplace(links_, Quizmaster::Options{.quiz = match_,
-                                                    .panel = board_->question(),
-                                                    .cards = board_->helpcards(),
-                                                    .usagePrefix = "soloMatch",
-                                                    .drawReplacement = [this] { return drawReplacement(); },
-                                                    .onClosed = [this](Quiz::Reply reply) { onQuestionClosed(reply); }});
+    board_ = parent_.add<SoloView>(links_.kit,
+                                   SoloView::Actions{.onSwipe = scope_.bind([this] { onSpin(); }),
+                                                     .onContinue = scope_.bind([this] { goToQuestions(); }),
+                                                     .onClimb = scope_.bind([this] { goToScalata(); })});
+    quizmaster_.emplace(
+        links_, Quizmaster::Options{.quiz = match_,
+                                    .panel = board_->question(),
+                                    .cards = board_->helpcards(),
+                                    .usagePrefix = "soloMatch",
+                                    .drawReplacement = [this] { return drawReplacement(); },
+                                    .onClosed = [this](Quiz::Reply reply) { onQuestionClosed(reply); }});
     board_->spin(scope_.bind([this] { showOpponentMontepremi(); }));
 }
 
@@ -55,7 +57,8 @@ void SoloMatchManager::showOpponentMontepremi() {
 
 void SoloMatchManager::goToQuestions() {
     QuestionsManager& store = links_.questions;
-    if (!match_.beginRound(match_.doPariglia() ? store.fetchSingleQuestion() : store.fetchSpiedinoQuestions())) {
+    if (!match_.beginRound(match_.doPariglia() ? store.fetchSingleQuestion()
+                                               : store.fetchSpiedinoQuestions())) {
         links_.scenes.showOverlay(scenes::ALERT, outcomes::noQuestions());
         return;
     }
@@ -148,7 +151,8 @@ void SoloMatchManager::onEndScalata(const ChallengeScore& score) {
     links_.usage.report("soloMatchScalataCompleted", {{"montepremi", std::to_string(score.montepremi)},
                                                       {"maxQuestion", std::to_string(score.maxQuestion)},
                                                       {"secondsLeft", std::to_string(score.secondsLeft)}});
-    finish(score.montepremi > 0 ? outcomes::soloClimbWon(score, payClimb(score)) : outcomes::soloClimbLost(score));
+    finish(score.montepremi > 0 ? outcomes::soloClimbWon(score, payClimb(score))
+                                : outcomes::soloClimbLost(score));
 }
 
 int SoloMatchManager::payClimb(const ChallengeScore& score) {

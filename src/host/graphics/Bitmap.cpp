@@ -11,7 +11,8 @@ constexpr Uint32 FORMAT = SDL_PIXELFORMAT_RGBA32;
 
 } // namespace
 
-Bitmap::Bitmap(int width, int height) : surface_(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, FORMAT)) {}
+Bitmap::Bitmap(int width, int height)
+    : surface_(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, FORMAT)) {}
 
 Bitmap::Bitmap(SDL_Surface* surface) : surface_(surface) {
     if (surface_ && surface_->format->format != FORMAT) {
@@ -26,7 +27,9 @@ std::span<SDL_Color> Bitmap::pixels() const {
 void Bitmap::premultiply() {
     for (SDL_Color& pixel : pixels()) {
         if (pixel.a != SDL_ALPHA_OPAQUE) {
-            const auto scaled = [&pixel](Uint8 value) { return static_cast<Uint8>((value * pixel.a + 127) / 255); };
+            const auto scaled = [&pixel](Uint8 value) {
+                return static_cast<Uint8>((value * pixel.a + 127) / 255);
+            };
             pixel = {scaled(pixel.r), scaled(pixel.g), scaled(pixel.b), pixel.a};
         }
     }
@@ -48,7 +51,8 @@ std::string Bitmap::toPng() const {
     const Handle<SDL_RWops, SDL_FreeRW> stream(SDL_AllocRW());
     stream->hidden.unknown.data1 = &bytes;
     stream->write = [](SDL_RWops* self, const void* data, std::size_t size, std::size_t count) {
-        static_cast<std::string*>(self->hidden.unknown.data1)->append(static_cast<const char*>(data), size * count);
+        static_cast<std::string*>(self->hidden.unknown.data1)
+            ->append(static_cast<const char*>(data), size * count);
         return count;
     };
     return surface_ && IMG_SavePNG_RW(surface(), stream.get(), 0) == 0 ? bytes : "";

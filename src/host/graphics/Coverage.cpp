@@ -18,7 +18,8 @@ std::vector<Share> sharesOf(float start, float length, int oldCount, int newCoun
     for (int to = 0; to < newCount; ++to) {
         const float low = start + step * static_cast<float>(to);
         const float high = low + step;
-        for (int from = std::max(static_cast<int>(low), 0); from < oldCount && static_cast<float>(from) < high; ++from) {
+        for (int from = std::max(static_cast<int>(low), 0);
+             from < oldCount && static_cast<float>(from) < high; ++from) {
             const auto edge = static_cast<float>(from);
             shares.push_back({from, to, (std::min(edge + 1, high) - std::max(edge, low)) / step});
         }

@@ -62,15 +62,18 @@ void TextPainter::draw(const DrawText& text, const Transform& toPixels, Blend bl
 
     const Upload& upload = cache_.get(raster, [&] { return renderer_.upload(rasterise(raster)); });
     const float pointsPerTexel = text.font.size / raster.second;
-    Transform fromPen = transform * Transform::from({0, face->ascent() * text.font.size}, 0, {pointsPerTexel, pointsPerTexel});
+    Transform fromPen = transform * Transform::from({0, face->ascent() * text.font.size}, 0,
+                                                    {pointsPerTexel, pointsPerTexel});
     if (!zooming && transform.xAxis.y == 0) {
         fromPen.origin = {snapped(fromPen.origin.x), snapped(fromPen.origin.y)};
     }
-    const Rect box = Rect::at(-layoutOf(raster).pen, {static_cast<float>(upload.width), static_cast<float>(upload.height)});
+    const Rect box = Rect::at(-layoutOf(raster).pen,
+                              {static_cast<float>(upload.width), static_cast<float>(upload.height)});
     const auto corner = [&](Vec2 fractions) {
         return Vertex{fromPen.apply(box.pointAt(fractions)), rimmed ? WHITE.withAlpha(opacity) : text.color};
     };
-    renderer_.drawPatch({&upload, upload.whole()}, {corner({0, 0}), corner({1, 0}), corner({1, 1}), corner({0, 1})}, blend);
+    renderer_.drawPatch({&upload, upload.whole()},
+                        {corner({0, 0}), corner({1, 0}), corner({1, 1}), corner({0, 1})}, blend);
 }
 
 bool TextPainter::endFrame() {

@@ -12,8 +12,8 @@
 
 namespace vorbela::host {
 
-/// One font file. Its measures are fractions of the em, the same at every size. A line is rasterised large and
-/// unhinted and then shrunk, so it has those measures at any size, whole or not.
+/// One font file. Its measures are fractions of the em, the same at every size. A line is rasterised large
+/// and unhinted and then shrunk, so it has those measures at any size, whole or not.
 class Typeface {
 public:
     /// Where a line goes in a bitmap, in pixels.

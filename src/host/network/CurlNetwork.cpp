@@ -19,7 +19,8 @@ void CurlNetwork::send(HttpRequest request, Callback<const HttpResponse&> onRepl
 }
 
 void CurlNetwork::download(DownloadRequest request, Callback<const DownloadEvent&> onEvent) {
-    Job& job = start({.url = std::move(request.url)}, request.maxBytes > 0 ? request.maxBytes : MAX_BODY_BYTES);
+    Job& job =
+        start({.url = std::move(request.url)}, request.maxBytes > 0 ? request.maxBytes : MAX_BODY_BYTES);
     job.target = std::move(request.target);
     job.onEvent = std::move(onEvent);
     onNews();
@@ -96,7 +97,8 @@ void CurlNetwork::finish(const Job& job) const {
     const HttpResponse& response = job.transfer->response();
     if (job.target) {
         const bool stored = response.succeeded() && sandbox_.write(*job.target, response.body);
-        job.onEvent({stored ? DownloadEvent::Phase::Ended : DownloadEvent::Phase::Failed, *job.bytesReported});
+        job.onEvent(
+            {stored ? DownloadEvent::Phase::Ended : DownloadEvent::Phase::Failed, *job.bytesReported});
     } else {
         job.onReply(response);
     }

@@ -50,7 +50,8 @@ void Text::layOut() {
 bool Text::tryLayOut() {
     Graphics& graphics = runtime().graphics();
     const MeasureText measure = [&](std::string_view line) { return graphics.textWidth(font_, line); };
-    const bool shortens = style_.overflow == Overflow::Ellipsis && style_.width > 0 && font_.size <= style_.cutSize.value_or(style_.size);
+    const bool shortens = style_.overflow == Overflow::Ellipsis && style_.width > 0 &&
+                          font_.size <= style_.cutSize.value_or(style_.size);
     std::string shown = text_;
     if (style_.overflow == Overflow::Ellipsis) {
         std::ranges::replace(shown, '\n', ' ');

@@ -65,7 +65,8 @@ void ChallengeRow::addLabel(std::string_view text, Vec2 at, Align align, float f
                           .size = fontSize,
                           .align = align,
                           .width = WING_WIDTH,
-                          .overflow = Overflow::Ellipsis, .cutSize = SMALLEST_NAME_SIZE});
+                          .overflow = Overflow::Ellipsis,
+                          .cutSize = SMALLEST_NAME_SIZE});
 }
 
 } // namespace vorbela

@@ -53,12 +53,13 @@ void FriendRow::addPicture(Network& network, const FacebookFriend& person) {
     }
     // The id comes from outside. Escaped, it cannot name another folder.
     const FileRef file{"pic" + urlEscape(person.id) + ".jpg", Folder::Temporary};
-    network.download({person.pictureUrl, file, MAX_PICTURE_BYTES}, bind([&placeholder, file](const DownloadEvent& event) {
-        if (event.phase == DownloadEvent::Phase::Ended) {
-            Node& picture = placeholder.add<Image>(file, PICTURE_SIZE);
-            picture.animateFrom(picture, {.alpha = 0});
-        }
-    }));
+    network.download({person.pictureUrl, file, MAX_PICTURE_BYTES},
+                     bind([&placeholder, file](const DownloadEvent& event) {
+                         if (event.phase == DownloadEvent::Phase::Ended) {
+                             Node& picture = placeholder.add<Image>(file, PICTURE_SIZE);
+                             picture.animateFrom(picture, {.alpha = 0});
+                         }
+                     }));
 }
 
 } // namespace vorbela

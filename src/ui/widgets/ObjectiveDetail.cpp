@@ -11,7 +11,12 @@ constexpr Vec2 GOAL_SIZE{156, 55};
 
 ObjectiveDetail::ObjectiveDetail(Runtime& runtime, Kit kit)
     : Group(runtime),
-      dateLabel_(addAt<Text>({0, 14}, "", TextStyle{.font = SYSTEM_FONT_BOLD, .size = 12, .color = theme::DARK_BLUE, .width = GOAL_SIZE.x, .overflow = Overflow::Ellipsis})),
+      dateLabel_(addAt<Text>({0, 14}, "",
+                             TextStyle{.font = SYSTEM_FONT_BOLD,
+                                       .size = 12,
+                                       .color = theme::DARK_BLUE,
+                                       .width = GOAL_SIZE.x,
+                                       .overflow = Overflow::Ellipsis})),
       obj1_(addAt<ObjectiveGoalPanel>({-GOAL_SIZE.x / 2, 30}, kit, "", GOAL_SIZE)),
       obj2_(addAt<ObjectiveGoalPanel>({-GOAL_SIZE.x / 2, 93}, kit, "", GOAL_SIZE)),
       prizeBase_(addAt<PrizePlate>({0, 176}, kit, std::nullopt)) {

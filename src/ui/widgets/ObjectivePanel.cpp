@@ -37,7 +37,13 @@ ObjectivePanel::ObjectivePanel(Runtime& runtime, Kit kit, std::function<void()> 
     addGoals(kit);
     addNote();
     clock_ = &addAt<FlipClock>({0, CLOCK_Y}, kit);
-    key_ = &addKey(*this, kit, {.frame = "btn_blue_big", .at = KEY.center(), .size = KEY.size(), .label = KEY_LABEL, .labelSize = 16, .onRelease = std::move(onMoreObjectives)});
+    key_ = &addKey(*this, kit,
+                   {.frame = "btn_blue_big",
+                    .at = KEY.center(),
+                    .size = KEY.size(),
+                    .label = KEY_LABEL,
+                    .labelSize = 16,
+                    .onRelease = std::move(onMoreObjectives)});
     showObjective(std::nullopt);
 }
 

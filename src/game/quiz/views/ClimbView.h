@@ -9,7 +9,8 @@ namespace vorbela {
 
 class Climb;
 
-/// The board of the climb: the clock and the freeze button above the question, the progress and the pot below.
+/// The board of the climb: the clock and the freeze button above the question, the progress and the pot
+/// below.
 class ClimbView : public QuizBoard {
 public:
     ClimbView(Runtime& runtime, Kit kit, Callback<> onFreeze);

@@ -18,8 +18,11 @@ const char* frameOf(PotPlate::Status status) {
 } // namespace
 
 PotPlate::PotPlate(Runtime& runtime, Kit kit)
-    : Group(runtime), kit_(kit), plate_(kit.sprites.newImageRect(*this, "game", frameOf(Status::Yellow))),
-      label_(addAt<Text>({0, -1.5F}, "0", TextStyle{.font = SYSTEM_FONT_BOLD, .size = 18, .embossed = true})) {}
+    : Group(runtime),
+      kit_(kit),
+      plate_(kit.sprites.newImageRect(*this, "game", frameOf(Status::Yellow))),
+      label_(
+          addAt<Text>({0, -1.5F}, "0", TextStyle{.font = SYSTEM_FONT_BOLD, .size = 18, .embossed = true})) {}
 
 void PotPlate::setStatus(Status status) {
     plate_.picture = kit_.sprites.picture("game", frameOf(status));

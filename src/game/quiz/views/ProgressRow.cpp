@@ -33,7 +33,8 @@ void glide(Node& node, const Pose& target, Duration time, Duration delay = {}) {
 
 ProgressRow::ProgressRow(Runtime& runtime, Kit kit) : Group(runtime), kit_(kit) {
     for (int square = 1; square <= Climb::CLIMB_QUESTIONS; ++square) {
-        squares_.push_back(&kit.sprites.newImageRect(*this, "game", frameOf(square, 0, 0), {{xOf(square), 0}}));
+        squares_.push_back(
+            &kit.sprites.newImageRect(*this, "game", frameOf(square, 0, 0), {{xOf(square), 0}}));
     }
     squares_.back()->setScale(LAST_SQUARE_SCALE);
     marker_ = &kit.sprites.newImageRect(*this, "game", "scalata_c");

@@ -5,7 +5,8 @@
 namespace vorbela {
 
 QuizBoard::QuizBoard(Runtime& runtime, Kit kit, const Layout& layout)
-    : Group(runtime), question_(addAt<QuestionPanel>(layout.shift, kit, layout.answerCount, layout.questionSeconds)),
+    : Group(runtime),
+      question_(addAt<QuestionPanel>(layout.shift, kit, layout.answerCount, layout.questionSeconds)),
       helpcards_(add<HelpCardPanel>(kit)) {
     pin(helpcards_, anchors::RIGHT, {-HelpCardPanel::WIDTH / 2, 0});
 }
