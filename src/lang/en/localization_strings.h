@@ -22,7 +22,7 @@ inline constexpr StringTable::Entry EN_ENTRIES[] = {
     {"TIME_BONUS", "Tempo"},
     {"STAR_BONUS", "Combo"},
     {"SCORE", "Totale"},
-    {"NEWS_TITLE", "Come and play!"},
+    {"NEWS_TITLE", "The fruit is ripe and the board is set: come and play!"},
     // The help bubble's font has neither accents nor a colon.
     {"HELP_POWERUP_1", "Il boccone mangia un frutto o un biscotto a tua scelta."},
     {"HELP_POWERUP_2", "La bombetta colpisce una casella a tua scelta."},
