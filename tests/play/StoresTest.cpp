@@ -10,6 +10,7 @@ using testing::Contains;
 using testing::EndsWith;
 using testing::IsEmpty;
 using testing::Not;
+using testing::StartsWith;
 
 constexpr const char* SECOND_PACK = "1.100c      e 1,79 >";
 constexpr const char* SPINNER = "images/spinner_hover.png";
@@ -174,9 +175,15 @@ TEST_F(Stores, OfferNothingWhenEveryPastObjectiveIsPlayed) {
     for (const ObjectiveEntry& entry : window) {
         ASSERT_TRUE(game().objectives.purchaseObjective(entry.id()));
     }
+    const int coins = data().getCoins();
     open("ALTRI OBIETTIVI", scenes::OBJECTIVES_STORE);
-    tapOn(fmt::format("Accettato per {}", window.at(0).description.cost));
-    EXPECT_EQ(dialog().title, "");
+    EXPECT_THAT(texts(), Not(Contains(StartsWith("Accett"))));
+
+    tapOn("btn_blue");
+    EXPECT_EQ(dialog().title, "Obiettivo in corso");
+    EXPECT_EQ(answer("Sì"), scenes::OBJECTIVES_STORE.name);
+    EXPECT_EQ(data().getCoins(), coins);
+    EXPECT_EQ(game().objectives.currentObjective()->id(), window.back().id());
 }
 
 TEST_F(Stores, ShowTheSponsorsStripOnlyWhileTheDailyObjectiveIsOpen) {

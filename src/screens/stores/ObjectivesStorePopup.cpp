@@ -34,15 +34,17 @@ void ObjectivesStorePopup::build() {
 
 void ObjectivesStorePopup::willEnter() {
     entries_ = context_.objectives.movingWindow();
-    detail_->visible = purchaseButton_->visible = !entries_.empty();
-    if (!entries_.empty()) {
-        const auto onSale = std::ranges::find(entries_, false, &ObjectiveEntry::played);
-        select(onSale != entries_.end() ? *onSale : entries_.front());
-    }
+    refreshObjectiveList();
 }
 
 void ObjectivesStorePopup::entered() {
     StoreScene::entered();
+    // With every entry played nothing is selected: the detail stays blank, and a purchase finds nothing to
+    // buy.
+    if (const auto onSale = std::ranges::find(entries_, false, &ObjectiveEntry::played);
+        onSale != entries_.end()) {
+        select(*onSale);
+    }
     context_.usage.report("objectiveStore");
 }
 
@@ -72,6 +74,11 @@ void ObjectivesStorePopup::addPurchaseButton(Node& popup) {
     purchaseLabel_ = &face.addAt<Text>({-COIN_ROOM / 2, 0}, "", theme::keyLabel(16));
     coinIcon_ = &context_.sprites.newImageRect(face, "gui", "coin");
     coinIcon_->setScale(COIN_SCALE);
+    placeCoinIcon();
+}
+
+void ObjectivesStorePopup::placeCoinIcon() {
+    coinIcon_->position.x = purchaseLabel_->bounds().right() + COIN_ROOM / 2;
 }
 
 void ObjectivesStorePopup::select(const ObjectiveEntry& entry) {
@@ -79,7 +86,7 @@ void ObjectivesStorePopup::select(const ObjectiveEntry& entry) {
     detail_->update(entry);
     purchaseLabel_->setText(
         fmt::format("{} per {}", entry.played ? "Accettato" : "Accetta", entry.description.cost));
-    coinIcon_->position.x = purchaseLabel_->bounds().right() + COIN_ROOM / 2;
+    placeCoinIcon();
     purchaseButton_->setEnabled(!entry.played);
     purchaseButton_->picture = context_.sprites.picture("gui", entry.played ? "btn_grey" : "btn_blue");
     refreshObjectiveList();

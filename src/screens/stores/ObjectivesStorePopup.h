@@ -20,6 +20,7 @@ private:
 
     void addList(Node& popup);
     void addPurchaseButton(Node& popup);
+    void placeCoinIcon();
 
     void select(const ObjectiveEntry& entry);
     void refreshObjectiveList();
