@@ -114,6 +114,23 @@ TEST_F(BitmapText, TheRegistryRedrawsAndDeletesTheTextsOfACharset) {
     EXPECT_EQ(engine.textCount(), 0);
 }
 
+TEST_F(BitmapText, AnOffsetThatIsNotGivenChangesNothing) {
+    engine.SetCharYOffset("mono", 'a', 3);
+    engine.SetCharXOffset("mono", 'a', 20);
+    engine.SetCharYOffset("mono", 'a', std::nullopt);
+    engine.SetCharXOffset("mono", 'a', std::nullopt);
+    EXPECT_EQ(engine.charset("mono")->entry('a')->offY, 3);
+    EXPECT_EQ(engine.GetLineWidth("mono", "ab"), 30);
+
+    // Without a value only the vertical offset looks the charset up, and says what it lacks.
+    engine.SetCharYOffset("none", 'a', std::nullopt);
+    engine.SetCharXOffset("none", 'a', std::nullopt);
+    engine.SetCharYOffset("mono", 'z', std::nullopt);
+    EXPECT_THAT(logLines,
+                ElementsAre("!!! Glowmark.SetCharOffset(): CHARSET 'none' NOT FOUND.",
+                            "!!! Glowmark.SetCharOffset(): CHAR 'z' NOT INCLUDED IN CHARSET 'mono'!"));
+}
+
 TEST_F(BitmapText, TheOlderLoadersMakeUsableCharsets) {
     const auto font = FontDescriptor::fromBmf(
         "info face=\"Two Words\" size=20\r\ncommon lineHeight=24 scaleW=64 scaleH=32\r\n"

@@ -125,15 +125,19 @@ void TextEngine::ScaleCharset(std::string_view name, float scale) {
     }
 }
 
-void TextEngine::SetCharYOffset(std::string_view name, char character, float offY) {
-    if (CharEntry* entry = entryToAdjust(name, character)) {
-        entry->offY = offY;
+void TextEngine::SetCharYOffset(std::string_view name, char character, std::optional<float> offY) {
+    CharEntry* entry = entryToAdjust(name, character);
+    if (entry && offY) {
+        entry->offY = *offY;
     }
 }
 
-void TextEngine::SetCharXOffset(std::string_view name, char character, float xadvance) {
+void TextEngine::SetCharXOffset(std::string_view name, char character, std::optional<float> xadvance) {
+    if (!xadvance) {
+        return;
+    }
     if (CharEntry* entry = entryToAdjust(name, character)) {
-        entry->xadvance = xadvance;
+        entry->xadvance = *xadvance;
     }
 }
 

@@ -45,8 +45,10 @@ public:
 
     /// Replaces the scale and redraws the charset's texts.
     void ScaleCharset(std::string_view name, float scale);
-    void SetCharYOffset(std::string_view name, char character, float offY);
-    void SetCharXOffset(std::string_view name, char character, float xadvance);
+    /// Without an offset it only reports a missing charset or character.
+    void SetCharYOffset(std::string_view name, char character, std::optional<float> offY);
+    /// Without an advance it does nothing at all.
+    void SetCharXOffset(std::string_view name, char character, std::optional<float> xadvance);
     /// Deletes its texts too, the newest first.
     void RemoveCharset(const std::string& name);
     void CleanUp();
