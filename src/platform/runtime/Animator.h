@@ -80,7 +80,7 @@ public:
 private:
     template <class Operation>
     void forTag(std::string_view tag, Operation operation) {
-        for (Transition transition : tagged(tag)) {
+        for (Transition& transition : tagged(tag)) {
             (transition.*operation)();
         }
     }
