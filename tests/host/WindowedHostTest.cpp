@@ -57,6 +57,8 @@ TEST_F(WindowedHostTest, TurnsTheDesktopsEventsIntoAPhonesUntilItIsTerminated) {
         click(5, 5);
         click(225, 5);
         push({.text = {.type = SDL_TEXTINPUT, .text = "è"}});
+        SDL_SetClipboardText("Niccolò");
+        push({.key = {.type = SDL_KEYDOWN, .keysym = {.sym = SDLK_v, .mod = KMOD_LCTRL}}});
         push({.key = {.type = SDL_KEYDOWN, .keysym = {.sym = SDLK_ESCAPE}}});
         push({.key = {.type = SDL_KEYDOWN, .repeat = 1, .keysym = {.sym = SDLK_ESCAPE}}});
         push({.window = {.type = SDL_WINDOWEVENT, .event = SDL_WINDOWEVENT_MINIMIZED}});
@@ -64,7 +66,7 @@ TEST_F(WindowedHostTest, TurnsTheDesktopsEventsIntoAPhonesUntilItIsTerminated) {
         std::raise(SIGTERM);
     });
     host.run();
-    EXPECT_THAT(heard, ElementsAre("start", "tap", "è", "back", "suspend", "resume", "exit"));
+    EXPECT_THAT(heard, ElementsAre("start", "tap", "è", "Niccolò", "back", "suspend", "resume", "exit"));
 }
 
 TEST_F(WindowedHostTest, CountsFramesEvenWhenNothingMoves) {
