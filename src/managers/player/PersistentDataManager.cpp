@@ -17,6 +17,8 @@ namespace {
 constexpr int FIRST_LAUNCH_COINS = 50;
 
 constexpr std::string_view FREE_COINS_TIME = "lastFreeCoinsTime";
+/// Marks what was paid once, so that it is never paid again; a reset keeps them with the coins.
+constexpr std::string_view RECEIPT_PREFIX = "paid:";
 constexpr Timestamp FREE_COINS_BLOCKED = -1;
 constexpr Timestamp FREE_COINS_WAIT_SECONDS = 4 * 3600;
 /// A traveller's clock may go back this far.
@@ -103,7 +105,7 @@ bool PersistentDataManager::renameCurrentUser(const std::string& name) {
 }
 
 Payment PersistentDataManager::payOnce(std::string_view receipt, int coins) {
-    const std::string mark = fmt::format("paid:{}", receipt);
+    const std::string mark = fmt::format("{}{}", RECEIPT_PREFIX, receipt);
     if (!gameProps::get(database_, mark).isNull()) {
         return Payment::MadeBefore;
     }
@@ -214,7 +216,10 @@ bool PersistentDataManager::hasHelpBeenShown(std::string_view code) const {
 
 bool PersistentDataManager::resetGame() {
     return database_.transaction([this] {
-        return progress_.reset() && database_.run("DELETE FROM QB_GAMEPROPS; DELETE FROM QB_OPENINGTIMES");
+        return progress_.reset() &&
+               database_.run("DELETE FROM QB_GAMEPROPS WHERE substr(name, 1, ?) != ?",
+                             {RECEIPT_PREFIX.size(), RECEIPT_PREFIX}) &&
+               database_.run("DELETE FROM QB_OPENINGTIMES");
     });
 }
 

@@ -82,7 +82,8 @@ public:
     bool addHelpShown(std::string_view code);
     bool hasHelpBeenShown(std::string_view code) const;
 
-    /// Forgets the board game's progress, the properties and the starts. Coins, energy and the rest stay.
+    /// Forgets the board game's progress, the properties and the starts. Coins, energy, the marks of what was
+    /// paid and the rest stay.
     bool resetGame();
 
 private:

@@ -139,7 +139,8 @@ TEST_F(DataStore, ResetsTheBoardGameAndNothingThatWasEarned) {
                 progress.setLevelPlayed(1, 120) && progress.setStars(1, 3) && progress.setCrown(1, true) &&
                 progress.loadRecipes({5}) && progress.unlockRecipe(5) &&
                 progress.addAchievementReached("first") && data->addHelpShown("swap") &&
-                data->addPaidChallenges(42));
+                data->addPaidChallenges(42) && data->payOnce("day 3", 75) == Payment::Made &&
+                data->setLastFreeCoinsAwardedTime());
     EXPECT_EQ(progress.getLevels().at(1), (ProgressStore::Level{false, true, 3, true, 120}));
     EXPECT_EQ(progress.getFBStringScore(), "_120_0");
     EXPECT_EQ(progress.setZenScore(90), 1);
@@ -153,7 +154,9 @@ TEST_F(DataStore, ResetsTheBoardGameAndNothingThatWasEarned) {
     EXPECT_FALSE(progress.hasAchievementBeenReached("first"));
     EXPECT_EQ(progress.setZenScore(10), 1);
     EXPECT_EQ(data->getLastOpeningTime(), std::nullopt);
-    EXPECT_TRUE(data->hasHelpBeenShown("swap") && data->isChallengePaid(42) && data->getCoins() == 50);
+    EXPECT_EQ(data->getLastFreeCoinsAwardedTime(), std::nullopt);
+    EXPECT_TRUE(data->hasHelpBeenShown("swap") && data->isChallengePaid(42) && data->getCoins() == 125);
+    EXPECT_EQ(data->payOnce("day 3", 75), Payment::MadeBefore);
 }
 
 TEST_F(DataStore, RanksTheFriendsWhoPlayLevelByLevel) {
