@@ -1,6 +1,7 @@
 #include "ui/text/TextLayout.h"
 
 #include <algorithm>
+#include <optional>
 
 namespace vorbela {
 namespace {
@@ -9,54 +10,71 @@ namespace {
 constexpr char STAND_IN = 'e';
 constexpr float EMPTY_LINE_INDENT = 2;
 
-/// Measures any stretch of a text in one step.
+/// Measures stretches of one text as the pen runs along it, so that no stretch is measured twice.
 class Ruler {
 public:
-    Ruler(const Charset& charset, std::string_view text, float charSpacing)
-        : charset_(charset), text_(text), spacing_(charSpacing) {
-        pen_.reserve(text.size() + 1);
-        pen_.push_back(0);
-        for (const char byte : text) {
-            const CharEntry* entry = charset.entry(byte);
-            pen_.push_back(pen_.back() + (entry ? entry->xadvance + spacing_ : 0));
-        }
+    Ruler(const Charset& charset, float charSpacing) : charset_(charset), spacing_(charSpacing) {}
+
+    /// How far the pen moves over the byte.
+    double advance(char byte) const {
+        const CharEntry* entry = charset_.entry(byte);
+        return entry ? entry->xadvance + spacing_ : 0;
     }
 
-    float width(std::size_t begin, std::size_t end) const {
-        const bool endsInGlyph = end > begin && charset_.entry(text_[end - 1]);
-        return static_cast<float>(pen_[end] - pen_[begin] - (endsInGlyph ? spacing_ : 0)) * charset_.scale;
+    /// From the pen at the first byte to the pen after the last one, which is `last`. No spacing follows a
+    /// line's last glyph.
+    float width(double from, double to, std::optional<char> last) const {
+        const bool endsInGlyph = last && charset_.entry(*last);
+        return static_cast<float>(to - from - (endsInGlyph ? spacing_ : 0)) * charset_.scale;
     }
 
 private:
     const Charset& charset_;
-    std::string_view text_;
     double spacing_;
-    std::vector<double> pen_;
 };
 
 std::vector<TextLayout::Line> breakLines(const Charset& charset, std::string_view text, float spacing,
                                          float wrapWidth) {
     text.remove_prefix(std::min(text.find_first_not_of(NEW_LINE_CHAR), text.size()));
-    const Ruler ruler(charset, text, spacing);
+    const Ruler ruler(charset, spacing);
     std::vector<TextLayout::Line> lines;
+    // Where the open line starts, and the pen there.
     std::size_t start = 0;
-    // Just behind the last space or hyphen. It counts only while it lies inside the open line.
+    double startPen = 0;
+    // Just behind the last space or hyphen, with the pen before and after it. It counts only while it lies
+    // inside the open line.
     std::size_t chance = 0;
-    const auto close = [&](std::size_t end, std::size_t nextStart) {
-        lines.push_back({std::string(text.substr(start, end - start)), ruler.width(start, end)});
-        start = nextStart;
+    double beforeChance = 0;
+    double afterChance = 0;
+    const auto lastOf = [&](std::size_t end) {
+        return end > start ? std::optional(text[end - 1]) : std::nullopt;
     };
+    const auto close = [&](std::size_t end, double endPen, std::size_t nextStart, double nextPen) {
+        lines.push_back(
+            {std::string(text.substr(start, end - start)), ruler.width(startPen, endPen, lastOf(end))});
+        start = nextStart;
+        startPen = nextPen;
+    };
+    double pen = 0;
     for (std::size_t i = 0; i < text.size(); ++i) {
+        const double next = pen + ruler.advance(text[i]);
         if (text[i] == ' ' || text[i] == '-') {
             chance = i + 1;
+            beforeChance = pen;
+            afterChance = next;
         }
         if (text[i] == NEW_LINE_CHAR) {
-            close(i, i + 1);
-        } else if (wrapWidth > 0 && chance > start && ruler.width(start, i) > wrapWidth) {
-            close(text[chance - 1] == ' ' ? chance - 1 : chance, chance);
+            close(i, pen, i + 1, next);
+        } else if (wrapWidth > 0 && chance > start && ruler.width(startPen, pen, lastOf(i)) > wrapWidth) {
+            if (text[chance - 1] == ' ') {
+                close(chance - 1, beforeChance, chance, afterChance);
+            } else {
+                close(chance, afterChance, chance, afterChance);
+            }
         }
+        pen = next;
     }
-    close(text.size(), text.size());
+    close(text.size(), pen, text.size(), pen);
     return lines;
 }
 
@@ -103,7 +121,7 @@ private:
             return;
         }
         if (byte != ' ') {
-            layout_.glyphs.push_back({byte, drawn, index, afterSpace_,
+            layout_.glyphs.push_back({byte, drawn, afterSpace_, index,
                                       at_ + Vec2{entry->size.x / 2, entry->offY} * charset_.scale});
         }
         afterSpace_ = byte == ' ';
@@ -146,7 +164,12 @@ TextLayout TextLayout::of(const Charset& charset, const TextOptions& options) {
 float lineWidth(const Charset& charset, std::string_view line, float charSpacing) {
     const std::size_t end =
         charset.entry(NEW_LINE_CHAR) ? std::min(line.find(NEW_LINE_CHAR), line.size()) : line.size();
-    return Ruler(charset, line, charSpacing).width(0, end);
+    const Ruler ruler(charset, charSpacing);
+    double pen = 0;
+    for (const char byte : line.substr(0, end)) {
+        pen += ruler.advance(byte);
+    }
+    return ruler.width(0, pen, end > 0 ? std::optional(line[end - 1]) : std::nullopt);
 }
 
 } // namespace vorbela

@@ -18,9 +18,9 @@ struct TextLayout {
         /// marker.
         char byte = 0;
         char drawn = 0;
+        bool spaceBefore = false;
         /// From 1, within its line.
         int index = 0;
-        bool spaceBefore = false;
         Vec2 center;
 
         bool isEmptyLine() const { return drawn == 0; }
