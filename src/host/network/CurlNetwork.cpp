@@ -7,6 +7,10 @@ namespace vorbela::host {
 namespace {
 
 constexpr std::size_t MAX_BODY_BYTES = 8 << 20;
+/// A reply is short: one that takes longer has gone wrong.
+constexpr TransferLimits REQUEST_LIMITS{.maxBytes = MAX_BODY_BYTES, .whole = 30s};
+/// A file may take long on a slow line, as long as it keeps coming.
+constexpr std::chrono::seconds LONGEST_STALL = 30s;
 
 } // namespace
 
@@ -15,12 +19,13 @@ CurlNetwork::CurlNetwork(const Sandbox& sandbox) : sandbox_(sandbox) {}
 CurlNetwork::~CurlNetwork() = default;
 
 void CurlNetwork::send(HttpRequest request, Callback<const HttpResponse&> onReply) {
-    start(std::move(request), MAX_BODY_BYTES).onReply = std::move(onReply);
+    start(std::move(request), REQUEST_LIMITS).onReply = std::move(onReply);
 }
 
 void CurlNetwork::download(DownloadRequest request, Callback<const DownloadEvent&> onEvent) {
-    Job& job =
-        start({.url = std::move(request.url)}, request.maxBytes > 0 ? request.maxBytes : MAX_BODY_BYTES);
+    const TransferLimits limits{.maxBytes = request.maxBytes > 0 ? request.maxBytes : MAX_BODY_BYTES,
+                                .stalled = LONGEST_STALL};
+    Job& job = start({.url = std::move(request.url)}, limits);
     job.target = std::move(request.target);
     job.onEvent = std::move(onEvent);
     onNews();
@@ -61,9 +66,9 @@ void CurlNetwork::deliver() {
     }
 }
 
-CurlNetwork::Job& CurlNetwork::start(HttpRequest request, std::size_t maxBytes) {
+CurlNetwork::Job& CurlNetwork::start(HttpRequest request, TransferLimits limits) {
     const bool possible = isWebUrl(request.url);
-    const auto transfer = std::make_shared<Transfer>(std::move(request), maxBytes);
+    const auto transfer = std::make_shared<Transfer>(std::move(request), limits);
     if (possible) {
         if (!thread_) {
             thread_ = std::make_unique<TransferThread>(onNews);

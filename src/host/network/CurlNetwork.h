@@ -8,6 +8,7 @@
 namespace vorbela::host {
 
 class Transfer;
+struct TransferLimits;
 class TransferThread;
 
 /// HTTP through libcurl. Nothing is set up until the first request that has somewhere to go.
@@ -42,7 +43,7 @@ private:
         std::optional<std::size_t> bytesReported;
     };
 
-    Job& start(HttpRequest request, std::size_t maxBytes);
+    Job& start(HttpRequest request, TransferLimits limits);
     void await(const Job& job, Instant deadline);
     void reportProgress(Job& job) const;
     void finish(const Job& job) const;

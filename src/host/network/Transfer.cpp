@@ -6,7 +6,6 @@ namespace vorbela::host {
 namespace {
 
 constexpr long CONNECT_SECONDS = 10;
-constexpr long TOTAL_SECONDS = 30;
 constexpr long MAX_REDIRECTS = 5;
 constexpr const char* PROTOCOLS = "http,https";
 
@@ -50,7 +49,11 @@ CURL* Transfer::begin() {
     set(CURLOPT_SSL_VERIFYHOST, 2L);
     set(CURLOPT_NOPROXY, directHosts().c_str());
     set(CURLOPT_CONNECTTIMEOUT, CONNECT_SECONDS);
-    set(CURLOPT_TIMEOUT, TOTAL_SECONDS);
+    set(CURLOPT_TIMEOUT, static_cast<long>(limits_.whole.count()));
+    if (limits_.stalled > std::chrono::seconds::zero()) {
+        set(CURLOPT_LOW_SPEED_LIMIT, 1L);
+        set(CURLOPT_LOW_SPEED_TIME, static_cast<long>(limits_.stalled.count()));
+    }
     set(CURLOPT_NOSIGNAL, 1L);
     set(CURLOPT_WRITEFUNCTION, &Transfer::receive);
     set(CURLOPT_WRITEDATA, this);
@@ -72,7 +75,7 @@ void Transfer::end(bool whole) {
 std::size_t Transfer::receive(char* bytes, std::size_t size, std::size_t count, void* transfer) {
     Transfer& self = *static_cast<Transfer*>(transfer);
     const std::size_t length = size * count;
-    if (self.received_ + length > self.maxBytes_) {
+    if (self.received_ + length > self.limits_.maxBytes) {
         return CURL_WRITEFUNC_ERROR;
     }
     self.response_.body.append(bytes, length);

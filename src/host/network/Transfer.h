@@ -6,14 +6,24 @@
 #include <curl/curl.h>
 
 #include <atomic>
+#include <chrono>
 
 namespace vorbela::host {
+
+/// What a transfer may take before it fails.
+struct TransferLimits {
+    std::size_t maxBytes = 0;
+    /// From the start to the last byte; zero for no limit.
+    std::chrono::seconds whole{};
+    /// Without a byte coming in; zero for no limit.
+    std::chrono::seconds stalled{};
+};
 
 /// One request and its reply. The network's thread works on it until it is over; the game's thread reads the
 /// response only then.
 class Transfer {
 public:
-    Transfer(HttpRequest request, std::size_t maxBytes) : request_(std::move(request)), maxBytes_(maxBytes) {}
+    Transfer(HttpRequest request, TransferLimits limits) : request_(std::move(request)), limits_(limits) {}
 
     /// The handle to run; null when there can be none.
     CURL* begin();
@@ -31,7 +41,7 @@ private:
     static std::size_t receive(char* bytes, std::size_t size, std::size_t count, void* transfer);
 
     HttpRequest request_;
-    std::size_t maxBytes_;
+    TransferLimits limits_;
     Handle<curl_slist, curl_slist_free_all> headers_;
     Handle<CURL, curl_easy_cleanup> handle_;
     HttpResponse response_;

@@ -1,4 +1,5 @@
 #include "host/HostFixture.h"
+#include "host/network/TransferThread.h"
 
 #include <httplib.h>
 
@@ -30,6 +31,26 @@ struct CurlNetworkTest : HostFixture {
                                               sink.write("abc", 3);
                                               return false;
                                           });
+        });
+        // Five bytes, a little apart.
+        server.Get("/trickle", [](const Request&, Response& response) {
+            response.set_chunked_content_provider(
+                "text/plain", [](std::size_t sent, httplib::DataSink& sink) {
+                    if (sent > 0) {
+                        std::this_thread::sleep_for(300ms);
+                    }
+                    return sent < 5 ? sink.write("x", 1) : (sink.done(), true);
+                });
+        });
+        // One byte, and then nothing for a while.
+        server.Get("/stall", [](const Request&, Response& response) {
+            response.set_chunked_content_provider(
+                "text/plain", [](std::size_t sent, httplib::DataSink& sink) {
+                    if (sent > 0) {
+                        std::this_thread::sleep_for(3s);
+                    }
+                    return sent < 2 ? sink.write("x", 1) : (sink.done(), true);
+                });
         });
         server.set_keep_alive_max_count(1);
         base = "http://127.0.0.1:" + std::to_string(server.bind_to_any_port("127.0.0.1"));
@@ -113,6 +134,22 @@ TEST_F(CurlNetworkTest, OnlyAWholeDownloadThatIsStillWantedReplacesItsTarget) {
     scope.clear();
     host->wait(FRAME_TIME);
     EXPECT_EQ(device.sandbox.read(TARGET), std::string(10, 'x'));
+}
+
+TEST_F(CurlNetworkTest, ATransferThatKeepsComingMayOutlastTheLimitOfAReplyButNotStandStill) {
+    const auto fetch = [this](TransferLimits limits, const std::string& path = "/trickle") {
+        const auto transfer = std::make_shared<Transfer>(HttpRequest{.url = base + path}, limits);
+        TransferThread thread([] {});
+        thread.add(transfer);
+        thread.await(*transfer, std::chrono::steady_clock::now() + 10s);
+        EXPECT_TRUE(transfer->isOver());
+        return transfer->response();
+    };
+    EXPECT_TRUE(fetch({.maxBytes = 10, .whole = 1s}).isError);
+    const HttpResponse slow = fetch({.maxBytes = 10, .stalled = 2s});
+    EXPECT_TRUE(slow.succeeded());
+    EXPECT_EQ(slow.body, "xxxxx");
+    EXPECT_TRUE(fetch({.maxBytes = 10, .stalled = 1s}, "/stall").isError);
 }
 
 } // namespace
