@@ -28,6 +28,28 @@ TEST(LevelTable, EveryLevelBeginsWithAMoveAndNoLine) {
     }
 }
 
+TEST(LevelTable, TheFirstLevelsAreDealtWhereTheirRecordsSay) {
+    const auto squaresWhere = [](int number, auto test) {
+        const Level level = *LevelTable::standard().select(GameMode::Classic, number);
+        const Grid grid = BoardModel::deal(level, level.seed(0), CURRENT_RULES).grid();
+        std::vector<CellRef> found;
+        std::ranges::copy_if(grid.cells(), std::back_inserter(found),
+                             [&](CellRef cell) { return test(grid, cell); });
+        return found;
+    };
+    std::vector<CellRef> goalSquares;
+    for (int i = 3; i <= 6; ++i) {
+        for (int j = 4; j <= 6; ++j) {
+            goalSquares.push_back({i, j});
+        }
+    }
+    EXPECT_EQ(squaresWhere(1, [](const Grid& grid, CellRef cell) { return grid.isGoal(cell); }), goalSquares);
+    EXPECT_EQ(squaresWhere(2, [](const Grid& grid, CellRef cell) { return grid.holdsFreeStar(cell); }),
+              (std::vector<CellRef>{{1, 7}, {4, 3}, {7, 4}}));
+    EXPECT_EQ(squaresWhere(3, [](const Grid& grid, CellRef cell) { return grid.isCovered(cell); }),
+              (std::vector<CellRef>{{5, 5}}));
+}
+
 TEST(LevelTable, SaysWhatIsWrongWithARecord) {
     const std::vector<std::pair<void (*)(LevelRecord&), std::string>> cases{
         {[](LevelRecord& r) { r.numSymbols = 7; }, "numSymbols is 7, not from 3 to 6"},
