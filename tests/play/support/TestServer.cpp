@@ -64,6 +64,11 @@ void TestServer::loseAnswerOnce(const std::string& endpoint) {
     planned_[endpoint].emplace_back();
 }
 
+void TestServer::stallOnce(const std::string& endpoint, std::chrono::milliseconds stall) {
+    const std::scoped_lock lock(mutex_);
+    stalls_[endpoint].push_back(stall);
+}
+
 std::string TestServer::publish(HttpResponse file) {
     const std::scoped_lock lock(mutex_);
     published_ = std::move(file);
@@ -76,8 +81,18 @@ std::vector<std::string> TestServer::requests(const std::string& endpoint) {
 }
 
 std::optional<std::string> TestServer::answer(const std::string& path, const std::string& body) {
-    const std::scoped_lock lock(mutex_);
     const std::string endpoint = path.substr(path.rfind('/') + 1);
+    std::chrono::milliseconds stall{};
+    {
+        const std::scoped_lock lock(mutex_);
+        if (auto& stalls = stalls_[endpoint]; !stalls.empty()) {
+            stall = stalls.front();
+            stalls.pop_front();
+        }
+    }
+    // Outside the lock, so that other requests go on meanwhile.
+    std::this_thread::sleep_for(stall);
+    const std::scoped_lock lock(mutex_);
     requests_[endpoint].push_back(body);
     if (offline_) {
         return std::nullopt;

@@ -32,6 +32,8 @@ public:
     void answerOnce(const std::string& endpoint, std::string body);
     /// The next request to that endpoint reaches the server, and its answer is lost.
     void loseAnswerOnce(const std::string& endpoint);
+    /// The next request to that endpoint is answered only after this much real time.
+    void stallOnce(const std::string& endpoint, std::chrono::milliseconds stall);
 
     /// Puts up a file, in the place of the last one, and returns its address. With `isError`, the line drops
     /// before the file is whole.
@@ -54,6 +56,7 @@ private:
     HttpResponse published_;
     std::map<std::string, std::deque<std::optional<std::string>>> planned_;
     std::map<std::string, std::vector<std::string>> requests_;
+    std::map<std::string, std::deque<std::chrono::milliseconds>> stalls_;
 
     std::unique_ptr<httplib::Server> front_;
     std::jthread thread_;

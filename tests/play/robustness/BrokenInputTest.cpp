@@ -1,0 +1,341 @@
+#include "managers/ApplicationManager.h"
+#include "managers/objectives/ObjectivesManager.h"
+#include "managers/quiz/ChallengesManager.h"
+#include "platform/data/Encoding.h"
+#include "platform/data/Files.h"
+#include "platform/data/Json.h"
+#include "platform/scenes/SceneManager.h"
+#include "play/support/Phone.h"
+#include "play/support/Soak.h"
+#include "support/Replies.h"
+
+#include <fmt/core.h>
+#include <httplib.h>
+
+#include <fstream>
+
+namespace vorbela {
+namespace {
+
+namespace fs = std::filesystem;
+
+/// One way to spoil what arrives, given what should have arrived.
+struct Damage {
+    const char* name;
+    std::function<std::string(const std::string& sound)> spoil;
+};
+
+const std::vector<Damage>& damages() {
+    static const std::vector<Damage> all{
+        {"cut", [](const std::string& sound) { return sound.substr(0, sound.size() / 2); }},
+        {"empty", [](const std::string&) { return std::string(); }},
+        {"mistyped",
+         [](const std::string&) {
+             return R"({"player":"seven","id":"x","stato":5,"questionIds":{"a":1},"sfida":[1],"result":{},)"
+                    R"("firstPlayer":3,"diamonds":"many","currentDay":[],"objectiveData":7})";
+         }},
+        {"listed", [](const std::string&) { return std::string(R"([{"id":[]},null,7])"); }},
+        {"huge", [](const std::string&) { return "[" + std::string(3'000'000, '1') + "]"; }},
+        {"nested", [](const std::string&) { return std::string(200'000, '[') + std::string(200'000, ']'); }},
+        {"nested objects",
+         [](const std::string&) {
+             std::string body;
+             for (int i = 0; i < 50'000; ++i) {
+                 body += R"({"player":)";
+             }
+             return body + "1" + std::string(50'000, '}');
+         }},
+        {"not text",
+         [](const std::string& sound) {
+             std::string spoiled = sound;
+             for (std::size_t at = 3; at < spoiled.size(); at += 7) {
+                 spoiled[at] = static_cast<char>(0xC0 | (at & 0x1F));
+             }
+             return spoiled;
+         }},
+        {"not text in strings",
+         [](const std::string&) {
+             return R"({"errcode":1,"errMessage":"\xFF\xFE\xC3","player":{"id":7,"name":"\xED\xA0\x80"}})";
+         }},
+    };
+    return all;
+}
+
+// ---- Replies of the game server
+
+struct BrokenReplies;
+
+/// Each endpoint of the game server, provoked by the game's own call, with what it should answer.
+struct Provocation {
+    const char* endpoint;
+    /// True when the game reports the failure, by an alert or to its caller.
+    bool (*provoke)(BrokenReplies& test);
+};
+
+struct BrokenReplies : testing::TestWithParam<Provocation> {
+    BrokenReplies() {
+        phone.options.ads = host::AdMode::Absent;
+        phone.start();
+        scope.emplace(phone.game().runtime);
+        phone.wait(1s);
+    }
+
+    bool alerted() const { return phone.dialog().title == "Errore"; }
+
+    /// Presses every dialog away, choosing not to try again.
+    void dismiss() const {
+        for (int i = 0; i < 5 && !phone.dialog().buttons.empty(); ++i) {
+            const auto& buttons = phone.dialog().buttons;
+            phone.host().press(std::ranges::count(buttons, "Annulla") > 0 ? "Annulla" : buttons.front());
+            phone.wait(FRAME_TIME);
+        }
+    }
+
+    Result<ChallengeTurn> startChallenge(const ScalataGameParams& params) {
+        std::optional<Result<ChallengeTurn>> turn;
+        phone.game().challenges.startChallenge(params, *scope,
+                                               [&](const Result<ChallengeTurn>& given) { turn = given; });
+        phone.waitUntil([&] { return turn.has_value(); });
+        return turn.value_or(Failure{"no answer"});
+    }
+
+    TestServer server;
+    Phone phone{server};
+    std::optional<Scope> scope;
+    std::optional<ChallengeTurn> turn;
+};
+
+const std::vector<Provocation> PROVOCATIONS{
+    {"getconfig",
+     [](BrokenReplies& test) {
+         test.phone.leaveFor(0s);
+         test.phone.wait(1s);
+         return test.alerted();
+     }},
+    {"login",
+     [](BrokenReplies& test) {
+         test.phone.game().application.doPalvessaLogin(
+             {{"username", "anna"}, {"password", "secret"}, {"remember", "on"}});
+         test.phone.wait(1s);
+         return test.alerted();
+     }},
+    {"loginpt",
+     [](BrokenReplies& test) {
+         test.phone.host().announce({SystemEvent::Kind::Open, "vorbela://open?permanent_token=abc"});
+         test.phone.wait(1s);
+         return test.alerted();
+     }},
+    {"createSfida", [](BrokenReplies& test) { return !test.startChallenge({}); }},
+    {"acceptFBSfida", [](BrokenReplies& test) { return !test.startChallenge({.fbChallengeID = 1}); }},
+    {"endScalata",
+     [](BrokenReplies& test) {
+         if (!test.turn) {
+             // Taken from the real server, before the broken answer is planned.
+             return false;
+         }
+         bool answered = false;
+         test.phone.game().challenges.endChallenge(*test.turn, {50'000, 21, 50}, true, *test.scope,
+                                                   [&](const ChallengeVerdict&) { answered = true; });
+         test.phone.wait(1s);
+         return !answered && test.alerted();
+     }},
+    {"getSfide",
+     [](BrokenReplies& test) {
+         test.phone.game().challenges.getUpdatedChallenges();
+         test.phone.wait(1s);
+         return test.alerted();
+     }},
+    {"updateDiamonds",
+     [](BrokenReplies& test) {
+         // Each time another objective, bought from the past days, is completed, and its diamonds are asked
+         // for.
+         if (test.phone.dialog().title == "Errore") {
+             // The last prize is still owed: asking again is enough.
+             test.phone.press("Riprova");
+             test.phone.wait(1s);
+             return test.alerted();
+         }
+         ObjectivesManager& objectives = test.phone.game().objectives;
+         const auto asked = [&] { return test.server.requests("updateDiamonds").size(); };
+         const std::size_t before = asked();
+         for (const ObjectiveEntry& entry : objectives.movingWindow()) {
+             if (asked() > before) {
+                 break;
+             }
+             if (!entry.played && objectives.purchaseObjective(entry.id())) {
+                 for (int counter = 1; counter <= static_cast<int>(Counter::WonMatchPrizeInThousands);
+                      ++counter) {
+                     objectives.updateCounter(static_cast<Counter>(counter), 1e6);
+                 }
+                 test.phone.wait(1s);
+             }
+         }
+         return test.alerted();
+     }},
+};
+
+TEST_P(BrokenReplies, AreReportedAndLeaveThePlayerAsHeWas) {
+    const std::string endpoint = GetParam().endpoint;
+    if (endpoint == "endScalata") {
+        // The turn comes from the real server; only its result arrives broken.
+        const auto started = startChallenge({});
+        ASSERT_TRUE(started) << started.failure().message;
+        turn = *started;
+    }
+    // Prizes pay coins and cost them, so what counts there is the diamonds.
+    const bool paysCoins = endpoint == "updateDiamonds";
+    phone.data().increaseCoins(10'000);
+    for (const Damage& damage : damages()) {
+        SCOPED_TRACE(damage.name);
+        const UserRecord player = phone.user();
+        const int coins = phone.data().getCoins();
+        const std::size_t asked = server.requests(endpoint).size();
+        server.answerOnce(endpoint, damage.spoil(replies::config().dump()));
+        EXPECT_TRUE(GetParam().provoke(*this)) << phone.drive().look().dump();
+        EXPECT_GT(server.requests(endpoint).size(), asked);
+        EXPECT_EQ(phone.user().id, player.id);
+        EXPECT_EQ(phone.user().diamonds, player.diamonds);
+        if (!paysCoins) {
+            EXPECT_EQ(phone.data().getCoins(), coins);
+        }
+        // A prize's alert stays, so that the next broken answer comes to its retry.
+        if (!paysCoins) {
+            dismiss();
+            EXPECT_EQ(phone.dialog().title, "");
+        }
+    }
+    dismiss();
+    // Once the server answers well again, so does the game.
+    phone.leaveFor(0s);
+    phone.wait(1s);
+    EXPECT_EQ(phone.dialog().title, "");
+    EXPECT_NE(phone.user().id, "");
+}
+
+INSTANTIATE_TEST_SUITE_P(EachEndpoint, BrokenReplies, testing::ValuesIn(PROVOCATIONS),
+                         [](const auto& info) { return std::string(info.param.endpoint); });
+
+// ---- Requests to the local server
+
+/// Signed the way the game signs them, for one device.
+std::vector<std::pair<std::string, std::string>> soundRequests(const std::string& key) {
+    const auto signedBy = [&](const std::string& fields, const std::string& values) {
+        return fields + "&checksum=" + sha1Hex(values + key);
+    };
+    return {
+        {"getconfig", signedBy("deviceid=rob", "rob")},
+        {"login", signedBy("username=rob&password=pw&deviceid=rob", "robpwrob")},
+        {"loginpt", signedBy("permanenttoken=tok&deviceid=rob", "tokrob")},
+        {"createSfida", signedBy("userid=1&dbversion=2", "1")},
+        {"acceptFBSfida", signedBy("userid=1&sfidaid=1&dbversion=2", "1")},
+        {"endScalata", signedBy("userid=1&sfidaid=1&score=10&secondsleft=1&questionids=1,2,3", "1")},
+        {"getSfide", "userid=1"},
+        {"updateDiamonds", signedBy("deviceid=rob&previousvalue=0&newvalue=1", "rob01")},
+    };
+}
+
+TEST(BrokenRequests, AreRefusedInWordsAndTheServerGoesOn) {
+    TempFolder folder;
+    FakeClock clock;
+    const auto server =
+        server::LocalServer::start({.dataFolder = folder.path(), .resources = installedResources()}, clock);
+    ASSERT_TRUE(server) << server.failure().message;
+    httplib::Client client(server->baseUrl());
+    Luck luck(soakSeed(7));
+    const auto requests = soundRequests(server->signingKey());
+    const int rounds = 3 * soakScale();
+    for (int round = 0; round < rounds; ++round) {
+        for (const auto& [endpoint, sound] : requests) {
+            for (const Damage& damage : damages()) {
+                std::string body = damage.spoil(sound);
+                // Now and then in the middle of a sound request, where a reader might trust what went before.
+                if (luck.chance(0.3)) {
+                    body = sound + "&" + body;
+                }
+                const auto reply =
+                    client.Post("/VROServer-war/" + endpoint, body, "application/x-www-form-urlencoded");
+                ASSERT_TRUE(reply) << endpoint << " " << damage.name;
+                EXPECT_EQ(reply->status, 200) << endpoint << " " << damage.name;
+                const auto answer = Json::parse(reply->body);
+                ASSERT_TRUE(answer) << endpoint << " " << damage.name << ": " << reply->body.substr(0, 200);
+            }
+            const auto noise =
+                client.Post("/VROServer-war/" + endpoint, luck.noise(300), "application/octet-stream");
+            ASSERT_TRUE(noise) << endpoint;
+        }
+    }
+    const auto reply =
+        client.Post("/VROServer-war/getconfig", requests.front().second, "application/x-www-form-urlencoded");
+    ASSERT_TRUE(reply);
+    EXPECT_TRUE(Json::parse(reply->body).value()["player"]["id"].number());
+}
+
+// ---- Files of the documents folder
+
+/// What the documents folder holds once the hub has been reached.
+const std::vector<std::string> DOCUMENTS{"data.db",
+                                         "questions.db",
+                                         "dbVersion.json",
+                                         "objectivesList.json",
+                                         "playedObjectives.json",
+                                         "currentObjective.json"};
+
+struct BrokenFiles : testing::TestWithParam<std::string> {
+    BrokenFiles() {
+        phone.options.ads = host::AdMode::Absent;
+        phone.start();
+        phone.reachHub();
+        phone.quit();
+    }
+
+    fs::path documents() const { return phone.options.host.dataFolder / "documents"; }
+
+    TestServer server;
+    Phone phone{server};
+};
+
+TEST_P(BrokenFiles, AreRecoveredFromOrNamedAtTheStart) {
+    for (const auto& entry : fs::directory_iterator(documents())) {
+        EXPECT_THAT(DOCUMENTS, testing::Contains(entry.path().filename().string())) << "a file with no check";
+    }
+    const fs::path file = documents() / GetParam();
+    std::string sound;
+    {
+        std::ifstream in(file, std::ios::binary);
+        sound.assign(std::istreambuf_iterator<char>(in), {});
+    }
+    ASSERT_FALSE(sound.empty());
+    for (const Damage& damage : damages()) {
+        SCOPED_TRACE(damage.name);
+        std::ofstream(file, std::ios::binary | std::ios::trunc) << damage.spoil(sound);
+        try {
+            phone.start();
+            phone.wait(1s);
+            EXPECT_GE(phone.data().getCoins(), 0);
+            EXPECT_GE(phone.data().getEnergy(), 0);
+            // With no advert to wait for, the way to the hub is short.
+            phone.waitFor("btn_play");
+            phone.tapOn("btn_play");
+            phone.wait(1s);
+            if (!phone.game().scenes.overlayName().empty()) {
+                phone.tapOn("btn_close");
+            }
+            EXPECT_TRUE(phone.waitFor(scenes::HUB));
+            phone.quit();
+        } catch (const std::runtime_error& failure) {
+            // A clear error names what is wrong.
+            EXPECT_THAT(failure.what(), testing::HasSubstr(GetParam()));
+        }
+        // The next damage starts from a sound file again.
+        std::ofstream(file, std::ios::binary | std::ios::trunc) << sound;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(EachDocument, BrokenFiles, testing::ValuesIn(DOCUMENTS), [](const auto& info) {
+    std::string name = info.param;
+    std::erase(name, '.');
+    return name;
+});
+
+} // namespace
+} // namespace vorbela

@@ -1,0 +1,223 @@
+#include "platform/data/Database.h"
+#include "play/support/DriveProcess.h"
+#include "play/support/Soak.h"
+#include "support/TempFolder.h"
+
+#include <fmt/core.h>
+#include <gmock/gmock.h>
+
+#include <csignal>
+#include <fstream>
+#include <sys/resource.h>
+#include <thread>
+#include <unistd.h>
+
+namespace vorbela {
+namespace {
+
+namespace fs = std::filesystem;
+
+/// Bounded runs kill this many times; VORBELA_SOAK_SCALE multiplies it.
+constexpr int KILLS = 6;
+
+/// What the player owns, as the file holds it.
+struct Holdings {
+    /// Absent before the first start has made the player.
+    std::optional<std::int64_t> coins;
+    std::int64_t energy = 0;
+    std::int64_t paidTwice = 0;
+};
+
+/// A game whose process can die at any moment, and the checks of what it leaves behind.
+struct Kills : testing::Test {
+    std::vector<std::string> arguments() {
+        return {"--data-dir", folder.path().string(),
+                "--seed",     std::to_string(luck.between(1, 1'000'000)),
+                "--now",      std::to_string(now += luck.between(1, 20'000))};
+    }
+
+    fs::path documents() const { return folder.path() / "documents"; }
+
+    /// Checks that every file is whole, and tells what the player holds.
+    Holdings inspect() const {
+        Holdings holdings;
+        for (const auto& entry : fs::recursive_directory_iterator(folder.path())) {
+            const fs::path& file = entry.path();
+            if (file.extension() == ".json") {
+                std::ifstream in(file);
+                const std::string text{std::istreambuf_iterator<char>(in), {}};
+                EXPECT_TRUE(Json::parse(text)) << file << " is torn: " << text.substr(0, 200);
+            } else if (file.extension() == ".db") {
+                const auto database = Database::open(file, Database::Mode::ReadWrite);
+                EXPECT_TRUE(database) << file;
+                if (database) {
+                    const auto check = database->rows("PRAGMA integrity_check");
+                    EXPECT_EQ(check.empty() ? "" : check[0][0].text().value_or(""), "ok") << file;
+                }
+            }
+        }
+        if (!fs::exists(documents() / "data.db")) {
+            return holdings;
+        }
+        const auto opened = Database::open(documents() / "data.db", Database::Mode::ReadWrite);
+        if (!opened) {
+            return holdings;
+        }
+        const Database& data = *opened;
+        const auto users = data.rows("SELECT coins, energy FROM QB_USER");
+        EXPECT_LE(users.size(), 1U);
+        if (!users.empty()) {
+            holdings.coins = users[0][0].integer().value_or(-1);
+            holdings.energy = users[0][1].integer().value_or(-1);
+            EXPECT_GE(*holdings.coins, 0);
+            EXPECT_THAT(holdings.energy, testing::AllOf(testing::Ge(0), testing::Le(500)));
+        }
+        const auto twice = data.rows("SELECT COUNT(*) FROM (SELECT challengeid FROM VRO_PAIDCHALLENGES GROUP "
+                                     "BY challengeid HAVING COUNT(*) > 1)");
+        holdings.paidTwice = twice.empty() ? 0 : twice[0][0].integer().value_or(0);
+        EXPECT_EQ(holdings.paidTwice, 0);
+        return holdings;
+    }
+
+    /// Touches what shows, as a player would, and lets time pass.
+    void play(DriveProcess& game, int moves) {
+        for (int move = 0; move < moves; ++move) {
+            const auto look = game.run("look");
+            if (!look) {
+                return;
+            }
+            const auto& dialog = (*look)["dialog"];
+            if (!dialog.isNull() && luck.chance(0.7)) {
+                const auto& buttons = dialog["buttons"].items();
+                const bool exit = dialog["text"].text() == "Sei sicuro di voler abbandonare il gioco?";
+                game.run("press " +
+                         (exit ? std::string("Annulla") : luck.pick(buttons).text().value_or("OK")));
+            } else if (const auto& images = (*look)["images"].items(); !images.empty() && luck.chance(0.8)) {
+                const Json& image = luck.pick(images);
+                game.run(fmt::format("tap {} {}", image["x"].number().value_or(0),
+                                     image["y"].number().value_or(0)));
+            } else {
+                game.run(luck.chance(0.5) ? "back" : "wait 5000");
+            }
+            game.run(fmt::format("wait {}", luck.between(16, 2000)));
+        }
+    }
+
+    TempFolder folder;
+    Luck luck{soakSeed(3)};
+    std::int64_t now = 1'750'000'000;
+};
+
+TEST_F(Kills, LeaveNoTornFileNorLostCoinsNorAWinPaidTwice) {
+    const int kills = KILLS * soakScale();
+    for (int kill = 0; kill < kills; ++kill) {
+        SCOPED_TRACE(fmt::format("kill {} of seed {}", kill, soakSeed(3)));
+        const Holdings before = inspect();
+        {
+            DriveProcess game(arguments());
+            if (luck.chance(0.3)) {
+                // While the game is starting, or just after.
+                std::this_thread::sleep_for(std::chrono::milliseconds(luck.between(0, 1500)));
+            } else {
+                play(game, luck.between(1, 12));
+                // In the middle of what follows.
+                for (const char* line :
+                     {"back", "wait 3000", "tap 240 160", "wait 3000", "suspend", "resume"}) {
+                    game.post(line);
+                }
+                std::this_thread::sleep_for(std::chrono::milliseconds(luck.between(0, 400)));
+            }
+            game.kill();
+        }
+        const Holdings killed = inspect();
+        if (before.coins && !killed.coins) {
+            ADD_FAILURE() << "the player is gone";
+        }
+        // A start that follows a kill changes nothing that the player owns, once the first has made him.
+        DriveProcess game(arguments());
+        ASSERT_TRUE(game.run("wait 100")) << game.errors();
+        ASSERT_EQ(game.finish(), 0) << game.errors();
+        const Holdings restarted = inspect();
+        if (killed.coins) {
+            EXPECT_EQ(restarted.coins, killed.coins);
+        } else {
+            EXPECT_EQ(restarted.coins, 50);
+        }
+    }
+}
+
+/// How a data folder can refuse to be written, set in the child before the game starts.
+struct Refusal {
+    const char* name;
+    void (*prepare)();
+};
+
+const std::array REFUSALS{
+    Refusal{"read-only",
+            [] {
+                // An owner of everything could write anyway.
+                if (::geteuid() == 0) {
+                    [[maybe_unused]] const int group = ::setgid(65534);
+                    [[maybe_unused]] const int user = ::setuid(65534);
+                }
+            }},
+    Refusal{"full",
+            [] {
+                // No file can grow past a few pages.
+                std::signal(SIGXFSZ, SIG_IGN);
+                const rlimit limit{4096, 4096};
+                ::setrlimit(RLIMIT_FSIZE, &limit);
+            }},
+};
+
+TEST_F(Kills, AFolderThatCannotBeWrittenLosesNothing) {
+    {
+        DriveProcess game(arguments());
+        play(game, 5);
+        ASSERT_EQ(game.finish(), 0) << game.errors();
+    }
+    const Holdings held = inspect();
+    ASSERT_TRUE(held.coins);
+    for (const Refusal& refusal : REFUSALS) {
+        SCOPED_TRACE(refusal.name);
+        const bool readOnly = refusal.name == std::string_view("read-only");
+        const auto lock = [&](fs::perms permissions) {
+            fs::permissions(folder.path(), fs::perms::all);
+            for (const auto& entry : fs::recursive_directory_iterator(folder.path())) {
+                fs::permissions(entry.path(), entry.is_directory() ? permissions | fs::perms::others_exec |
+                                                                         fs::perms::owner_exec
+                                                                   : permissions);
+            }
+            fs::permissions(folder.path(), permissions | fs::perms::others_exec | fs::perms::owner_exec);
+        };
+        if (readOnly) {
+            lock(fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+        }
+        {
+            DriveProcess game(arguments(), refusal.prepare);
+            play(game, 8);
+            const int status = game.finish();
+            // Either the game plays on, or it says what stops it.
+            EXPECT_LT(status, 128) << game.errors();
+            if (status != 0) {
+                EXPECT_THAT(game.errors(), testing::HasSubstr(folder.path().string()));
+            }
+        }
+        if (readOnly) {
+            lock(fs::perms::owner_all | fs::perms::group_read | fs::perms::others_read);
+        }
+        EXPECT_EQ(inspect().coins, held.coins);
+    }
+
+    // The disk fills up in the middle of play: every write fails from then on.
+    DriveProcess game(arguments(), [] { std::signal(SIGXFSZ, SIG_IGN); });
+    play(game, 3);
+    const rlimit full{0, 0};
+    ASSERT_EQ(::prlimit(game.pid(), RLIMIT_FSIZE, &full, nullptr), 0);
+    play(game, 10);
+    EXPECT_LT(game.finish(), 128);
+    EXPECT_TRUE(inspect().coins);
+}
+
+} // namespace
+} // namespace vorbela
