@@ -131,7 +131,7 @@ TEST_F(Pages, TeachTheGameFromTheCreditsToTheLastLine) {
     anna.tapOn("btn_info");
     anna.waitFor(scenes::CREDITS);
     anna.tapOn("COME SI GIOCA");
-    EXPECT_THAT(anna.usage(), Contains("openHelp"));
+    EXPECT_THAT(anna.usage(), IsSupersetOf({"credits", "openHelp"}));
 
     std::vector<std::string> read = anna.texts();
     for (int swipe = 0; swipe < 20 && !anna.find("HO CAPITO"); ++swipe) {

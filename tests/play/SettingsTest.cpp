@@ -5,6 +5,7 @@
 namespace vorbela {
 namespace {
 
+using testing::Contains;
 using testing::ElementsAre;
 using testing::IsEmpty;
 using testing::SizeIs;
@@ -34,6 +35,14 @@ TEST_F(SettingsOverlay, KeepsTheSoundsOffAcrossARestart) {
     restart();
     open();
     EXPECT_TRUE(find("checkbox_on"));
+}
+
+TEST_F(SettingsOverlay, GivesWayToTheAccountPopup) {
+    start();
+    open();
+    tapOn("GESTIONE ACCOUNT");
+    waitFor(scenes::ACCOUNT);
+    EXPECT_THAT(texts(), Contains("Account Utente"));
 }
 
 TEST_F(SettingsOverlay, ResetsTheProgressOnlyWhenConfirmedAndReturnsToTheMenu) {

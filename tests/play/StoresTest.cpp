@@ -36,6 +36,35 @@ struct Stores : testing::Test, Phone {
     }
 };
 
+TEST_F(Stores, ReportTheirOpeningAndLeaveByTheBackKey) {
+    struct Overlay {
+        const char* control;
+        std::string_view name;
+        const char* event;
+        bool keepsAdsAway;
+    };
+    const Overlay overlays[] = {
+        {"MONETE", scenes::COIN_STORE.name, "coinsStore", true},
+        {"life_on", scenes::ENERGY_STORE.name, "energyOpen", false},
+        {"ALTRI OBIETTIVI", scenes::OBJECTIVES_STORE.name, "objectiveStore", true},
+        {"btn_settings", scenes::SETTINGS.name, "settings", false},
+    };
+    for (const auto& [control, name, event, keepsAdsAway] : overlays) {
+        SCOPED_TRACE(control);
+        usage();
+        tapOn(control);
+        wait(1s);
+        EXPECT_EQ(game().scenes.overlayName(), name);
+        EXPECT_THAT(usage(), Contains(event));
+        EXPECT_EQ(game().session.disableAdsOnResume, keepsAdsAway);
+
+        back();
+        wait(1s);
+        EXPECT_EQ(game().scenes.overlayName(), "");
+        EXPECT_FALSE(game().session.disableAdsOnResume);
+    }
+}
+
 TEST_F(Stores, SellAPackAfterACancelledPurchase) {
     open("MONETE", scenes::COIN_STORE);
     tapOn(SECOND_PACK);
