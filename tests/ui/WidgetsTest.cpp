@@ -77,6 +77,53 @@ TEST_F(Widgets, ASheetIsLoadedOnceAndAMissingFrameIsNamed) {
     EXPECT_THAT(logLines, ElementsAre(R"(missing frame: "nothing" of sheet "popups")"));
 }
 
+TEST_F(Widgets, TheShippedSheetsHoldTheirFramesInOrder) {
+    struct Expected {
+        const char* key;
+        Vec2 content;
+        std::size_t count;
+        std::vector<std::pair<std::size_t, const char*>> named;
+    };
+    const std::vector<Expected> sheets{
+        {"gui", {512, 512}, 51, {{0, "btn_aqua"}, {22, "btn_play"}, {50, "top_bar"}}},
+        {"gui1", {512, 512}, 14, {{0, "btn_challenge"}, {13, "btn_stats_h"}}},
+        {"gui2", {512, 512}, 20, {{0, "btn_play_tv"}, {19, "sign_obj"}}},
+        {"game",
+         {512, 512},
+         21,
+         {{0, "answer_b"}, {7, "scalata_m"}, {12, "scalata_q_b"}, {20, "timer_front"}}},
+        {"popups", {512, 512}, 11, {{3, "popup_party_top"}, {5, "popup_top"}, {10, "popup_objs_bottom"}}},
+        {"tarvolino", {1024, 512}, 32, {{0, "tarvilino_anim/0000"}, {31, "tarvilino_anim/0031"}}},
+        {"tarvolinaro", {1024, 512}, 3, {{0, "back"}, {1, "front"}, {2, "tvl"}}},
+    };
+    for (const auto& [key, content, count, named] : sheets) {
+        const auto sheet = sprites.loadSheet(key);
+        ASSERT_TRUE(sheet) << key;
+        EXPECT_EQ(sheet->contentSize, content) << key;
+        EXPECT_EQ(sheet->frames.size(), count) << key;
+        for (const auto& [index, name] : named) {
+            EXPECT_EQ(sheet->indexOf(name), index) << name;
+        }
+    }
+
+    const auto size = [&](const char* key, const char* frame) { return sprites.picture(key, frame).size(); };
+    EXPECT_EQ(size("popups", "popup_party_bottom"), (Vec2{208, 333}));
+    EXPECT_EQ(size("game", "question_body"), (Vec2{412, 104}));
+    EXPECT_EQ(size("tarvolinaro", "back"), (Vec2{433, 433}));
+    // The token unfolds inside one picture, so every frame of it takes the same place on the screen.
+    const auto token = sprites.loadSheet("tarvolino");
+    for (const auto& [index, area, offset] : {std::tuple{0, Rect{0, 0, 28, 89}, Vec2{116, 16}},
+                                              {4, {0, 0, 33, 89}, {114, 16}},
+                                              {5, {0, 0, 35, 88}, {113, 17}},
+                                              {15, {0, 0, 94, 88}, {77, 17}},
+                                              {31, {0, 0, 233, 88}, {7, 17}}}) {
+        const Frame& frame = token->frames.at(static_cast<std::size_t>(index));
+        EXPECT_EQ(frame.area.size(), area.size()) << index;
+        EXPECT_EQ(frame.trimOffset, offset) << index;
+        EXPECT_EQ(frame.size(), (Vec2{250, 125})) << index;
+    }
+}
+
 TEST_F(Widgets, ASwipeIsLongerThanThirtyPointsAndCountsOnce) {
     using enum SwipeEvent::Type;
     std::vector<SwipeEvent::Type> swipes;
