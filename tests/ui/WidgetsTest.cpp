@@ -9,6 +9,7 @@
 #include "ui/widgets/MascotToken.h"
 #include "ui/widgets/PrizePlate.h"
 #include "ui/widgets/PrizeWheel.h"
+#include "ui/widgets/ProgressRing.h"
 #include "ui/widgets/QuestionPanel.h"
 
 namespace vorbela {
@@ -19,6 +20,7 @@ using testing::ElementsAre;
 using testing::IsEmpty;
 using testing::IsSupersetOf;
 using testing::Not;
+using testing::Pointwise;
 
 struct Widgets : KitFixture {
     Scope scope{runtime};
@@ -234,6 +236,20 @@ TEST_F(Widgets, APrizePlateGrowsToHoldItsDiamonds) {
     plate.update(300, 2);
     EXPECT_THAT(texts(), ElementsAre("300c +2d"));
     EXPECT_LT(plate.label().screenBounds().right(), plate.base().screenBounds().right());
+}
+
+TEST_F(Widgets, ARingFillsClockwiseFromTwelveOClock) {
+    // The sector's box around the ring's centre, which it sits one point above: left, top, right, bottom.
+    for (const auto& [percent, box] : {std::pair{25, std::array{0.F, -26.F, 25.F, -1.F}},
+                                       {50, {0, -26, 25, 24}},
+                                       {100, {-25, -26, 25, 24}}}) {
+        const auto& ring = root.addAt<ProgressRing>({100, 100}, kit, percent);
+        const Rect sector = ring.children().at(1)->screenBounds();
+        EXPECT_THAT((std::array{sector.x - 100, sector.y - 100, sector.right() - 100, sector.bottom() - 100}),
+                    Pointwise(testing::FloatNear(0.05F), box))
+            << percent;
+    }
+    EXPECT_THAT(texts(), ElementsAre("25%", "50%", "100%"));
 }
 
 TEST_F(Widgets, TheReadyMadePiecesWorkEvenWithoutTheirFrames) {

@@ -11,12 +11,12 @@ Arc::Arc(Runtime& runtime, float start, float sweep, float radius, Color fill)
 }
 
 void Arc::setSweep(float sweep) {
-    // At our sizes a rim point every few degrees is already round to the eye.
-    constexpr int STEP = 5;
+    // The centre, then a rim point for each whole degree that the sweep reaches.
     const int end = static_cast<int>(std::clamp(sweep, 0.F, 360.F));
     std::vector<Vec2> points{{0, 0}};
-    for (int degree = 0; degree < end + STEP; degree += STEP) {
-        points.push_back(direction(start_ + static_cast<float>(std::min(degree, end))) * radius_);
+    points.reserve(static_cast<std::size_t>(end) + 2);
+    for (int degree = 0; degree <= end; ++degree) {
+        points.push_back(direction(start_ + static_cast<float>(degree)) * radius_);
     }
     setPoints(std::move(points));
 }
