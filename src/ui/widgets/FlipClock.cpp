@@ -13,6 +13,7 @@ constexpr float DIGIT_SPACING = 34;
 constexpr float DIGIT_SCALE = 0.24F;
 constexpr Duration DIGIT_STAGGER = 40ms;
 constexpr Duration DIGIT_FADE_TIME = 200ms;
+constexpr Duration DIGIT_HOLD = 200ms;
 
 } // namespace
 
@@ -36,6 +37,12 @@ FlipClock::FlipClock(Runtime& runtime, Kit kit) : Group(runtime) {
                                                             .charDelay = DIGIT_STAGGER,
                                                             .pose = {.alpha = 0},
                                                             .time = DIGIT_FADE_TIME},
+                                   // It ends where the digits already stand, so that they stay in full view.
+                                   .out = InOutEffect::Phase{.mode = InOutEffect::Mode::RightLeft,
+                                                             .delay = DIGIT_HOLD,
+                                                             .charDelay = DIGIT_STAGGER,
+                                                             .pose = {.alpha = 1},
+                                                             .time = DIGIT_FADE_TIME},
                                    .restartOnChange = true});
 }
 
