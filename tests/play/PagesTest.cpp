@@ -118,6 +118,24 @@ TEST_F(Pages, EndWithEveryCommandAndOpenTheBroadcastersPages) {
     EXPECT_THAT(anna.host().takeOpenedUrls(), ElementsAre(settings.registerURL() + "ios"));
 }
 
+TEST_F(Pages, FollowOrdinaryLinksUnderTheBarAndRefuseTheViewsOwnAddresses) {
+    anna.start();
+    const std::string address = server.publish({});
+    server.publish({.status = 200, .body = fmt::format("<a href=\"{}\">Avanti</a>", address)});
+    anna.game().pages.openPage(address, "Prova");
+    anna.wait(1s);
+    server.publish({.status = 200, .body = "<a href=\"about:blank\">Vuota</a>"});
+    anna.tapOn("Avanti");
+    anna.wait(1s);
+    EXPECT_THAT(anna.texts(), IsSupersetOf({"Prova", "Vuota"}));
+
+    anna.tapOn("Vuota");
+    EXPECT_EQ(anna.page(), std::nullopt);
+    EXPECT_THAT(anna.texts(), Contains("Prova"));
+    anna.tapOn("X");
+    EXPECT_THAT(anna.texts(), Not(Contains("Prova")));
+}
+
 TEST_F(Pages, SayThatAnAddressIsNotSet) {
     anna.startAtLoginPage();
     anna.tapOn("REGISTRATI");
