@@ -1,3 +1,4 @@
+#include "managers/Events.h"
 #include "managers/player/TimeManager.h"
 #include "managers/presentation/SoundManager.h"
 #include "platform/data/Files.h"
@@ -108,6 +109,23 @@ TEST_F(StartUp, AResumeBringsTheSplashAdvertUnlessAStoreIsOpen) {
     game().session.disableAdsOnResume = true;
     leaveFor(1min);
     EXPECT_FALSE(splashShowsWithin(2s));
+}
+
+TEST_F(StartUp, AResumeDuringAMatchBringsNoAdvertButAFreshConfiguration) {
+    options.ads = host::AdMode::Demo;
+    start();
+    reachHub();
+    tapOn("btn_sologame");
+    ASSERT_TRUE(waitFor(scenes::SOLO_GAME));
+    int configurations = 0;
+    Scope scope(game().runtime);
+    scope.listen<AppStatusEvent>([&](const AppStatusEvent&) { ++configurations; });
+
+    leaveFor(1min);
+    wait(3s);
+    EXPECT_EQ(configurations, 1);
+    EXPECT_FALSE(find("Annuncio di apertura simulato"));
+    EXPECT_TRUE(game().scenes.isCurrent(scenes::SOLO_GAME));
 }
 
 } // namespace
