@@ -156,6 +156,8 @@ TEST_F(Hub, EachChallengeShowsHowItStandsForThePlayer) {
     } cases[] = {
         {challenge("WAITING_OPPONENT", self, {}), "challenge_wait", "?"},
         {challenge("FIRST_PLAYER_PLAYING", replies::player(8, ""), {}), "challenge_wait", "Pippo"},
+        {challenge("FIRST_PLAYER_PLAYING", Json::Object{{"id", 8}}, Json::Object{{"id", 7}}),
+         "challenge_wait", "Pippo"},
         {challenge("SECOND_PLAYER_PLAYING", self, other, 3661), "challenge_wait", "01h 01m"},
         {challenge("WAITING_FB_OPPONENT", self, other, 90'000), "challenge_wait", "25h 00m"},
         {challenge("WAITING_FB_OPPONENT", other, self, 59), "challenge_play", "00h 00m"},

@@ -120,7 +120,8 @@ std::optional<UserRecord> readContender(const Json& json) {
     UserRecord user;
     return Fields(json)
         .need("id", user.id, readIdentifier)
-        .need("name", user.name, &Json::text)
+        // The rows of the challenges show a stand-in for a player without a name.
+        .allow("name", user.name, &Json::text)
         .allow("fbId", user.fbId, readIdentifier)
         .give(user);
 }
@@ -138,6 +139,7 @@ std::optional<UserRecord> readUser(const Json& json) {
         return std::nullopt;
     }
     return Fields(json)
+        .need("name", user->name, &Json::text)
         .allow("palvessaUser", user->palvessaUser, &Json::text)
         .allow("permanentToken", user->permanentToken, &Json::text)
         .need("diamonds", user->diamonds, &Json::smallInteger)
