@@ -1,4 +1,5 @@
 #include "platform/data/Database.h"
+#include "play/support/Contestant.h"
 #include "play/support/DriveProcess.h"
 #include "play/support/Soak.h"
 #include "support/TempFolder.h"
@@ -134,9 +135,15 @@ TEST_F(Kills, LeaveNoTornFileNorLostCoinsNorAWinPaidTwice) {
             ADD_FAILURE() << "the player is gone";
         }
         // A start that follows a kill changes nothing that the player owns, once the first has made him.
+        const fs::path left = fs::temp_directory_path() / fmt::format("vorbela-killed-{}", ::getpid());
+        fs::remove_all(left);
+        fs::copy(folder.path(), left, fs::copy_options::recursive);
         DriveProcess game(arguments());
-        ASSERT_TRUE(game.run("wait 100")) << game.errors();
-        ASSERT_EQ(game.finish(), 0) << game.errors();
+        const bool answered = game.run("wait 100").has_value();
+        const int status = game.finish();
+        ASSERT_TRUE(answered && status == 0)
+            << "status " << status << ", after a kill that left " << left << ": " << game.errors();
+        fs::remove_all(left);
         const Holdings restarted = inspect();
         if (killed.coins) {
             EXPECT_EQ(restarted.coins, killed.coins);
@@ -144,6 +151,119 @@ TEST_F(Kills, LeaveNoTornFileNorLostCoinsNorAWinPaidTwice) {
             EXPECT_EQ(restarted.coins, 50);
         }
     }
+}
+
+/// Coins and marks of paid challenges.
+using Paid = std::pair<std::int64_t, std::int64_t>;
+
+/// A win that waits to be paid, which the game collects in a process of its own, killed now and then.
+struct WinKills : testing::Test {
+    WinKills() {
+        // She plays second against a player of the server's own, then opens a challenge that Bruno loses.
+        anna.start();
+        anna.reachHub();
+        anna.tapOn("btn_challenge_hub");
+        anna.waitFor(scenes::CHALLENGE_HUB);
+        Contestant annaPlays(anna);
+        annaPlays.startChallenge();
+        anna.tapOn("btn_back");
+        anna.press("Ok");
+        anna.waitFor(scenes::CHALLENGE_HUB);
+        annaPlays.startChallenge();
+        annaPlays.answerRight(21);
+        annaPlays.acknowledge(scenes::CHALLENGE_HUB);
+
+        Phone bruno(server, 2);
+        bruno.start();
+        bruno.reachHub();
+        bruno.tapOn("btn_challenge_hub");
+        bruno.waitFor(scenes::CHALLENGE_HUB);
+        Contestant brunoPlays(bruno);
+        brunoPlays.startChallenge();
+        brunoPlays.answerRight(3);
+        brunoPlays.runOutOfTime();
+        brunoPlays.acknowledge(scenes::CHALLENGE_HUB);
+
+        coins = anna.data().getCoins();
+        anna.quit();
+        std::ofstream(settings) << fmt::format(
+            "[server]\nurl = \"{}\"\nsigning_key = \"{}\"\n[device]\nid = \"{}\"\n"
+            "[ads]\nplugin = \"absent\"\n",
+            server.settings().url, server.settings().signingKey, *anna.options.host.deviceId);
+    }
+
+    fs::path data() const { return anna.options.host.dataFolder / "documents" / "data.db"; }
+
+    /// The coins and the marks of paid challenges, as the file holds them.
+    Paid paid() const {
+        const auto database = Database::open(data(), Database::Mode::ReadWrite);
+        EXPECT_EQ(database->rows("PRAGMA integrity_check").at(0)[0].text(), "ok");
+        return {database->rows("SELECT coins FROM QB_USER").at(0)[0].integer().value_or(-1),
+                database->rows("SELECT COUNT(*) FROM VRO_PAIDCHALLENGES").at(0)[0].integer().value_or(-1)};
+    }
+
+    /// From the start to the challenge hub, where won challenges are paid. False if the game went first.
+    static bool collect(DriveProcess& game) {
+        const auto tap = [&](const std::string& name) {
+            const auto look = game.run("look");
+            if (!look) {
+                return false;
+            }
+            for (const Json& image : (*look)["images"].items()) {
+                if (image["name"].text() == name) {
+                    return game
+                        .run(fmt::format("tap {} {}", image["x"].number().value_or(0),
+                                         image["y"].number().value_or(0)))
+                        .has_value();
+                }
+            }
+            return true;
+        };
+        return game.run("wait 1000") && tap("btn_play") && game.run("wait 1000") && tap("btn_close") &&
+               game.run("wait 1000") && tap("btn_challenge_hub") && game.run("wait 3000") && game.run("look");
+    }
+
+    TestServer server;
+    Phone anna{server, 1};
+    int coins = 0;
+    TempFolder folder;
+    fs::path settings = folder.path() / "settings.toml";
+};
+
+TEST_F(WinKills, PayTheWinOnceHoweverTheGameDies) {
+    ASSERT_EQ(paid(), Paid(coins, 0));
+    Luck luck(soakSeed(5));
+    const std::vector<std::string> arguments{"--data-dir", anna.options.host.dataFolder.string(),
+                                             "--settings", settings.string()};
+    const int kills = KILLS * soakScale();
+    // Each kill starts again from the win that waits, so that each can fall before, during or after the
+    // payment.
+    const fs::path unpaid = data().string() + ".unpaid";
+    fs::copy_file(data(), unpaid);
+    int paidBeforeDeath = 0;
+    for (int kill = 0; kill < kills; ++kill) {
+        SCOPED_TRACE(fmt::format("kill {}", kill));
+        fs::copy_file(unpaid, data(), fs::copy_options::overwrite_existing);
+        DriveProcess game(arguments);
+        // The killer does not wait for an answer, so that it may strike in the middle of one.
+        std::jthread killer([pid = game.pid(), delay = luck.between(0, 2500)] {
+            std::this_thread::sleep_for(std::chrono::milliseconds(delay));
+            ::kill(pid, SIGKILL);
+        });
+        collect(game);
+        killer.join();
+        game.kill();
+        const auto [held, marks] = paid();
+        EXPECT_EQ(held, coins + 200 * marks);
+        EXPECT_LE(marks, 1);
+        paidBeforeDeath += static_cast<int>(marks);
+        // Whatever the kill left, the next start pays what is missing and nothing more.
+        DriveProcess again(arguments);
+        ASSERT_TRUE(collect(again)) << again.errors();
+        ASSERT_EQ(again.finish(), 0) << again.errors();
+        EXPECT_EQ(paid(), Paid(coins + 200, 1));
+    }
+    std::cout << fmt::format("{} kills, {} of them after the payment\n", kills, paidBeforeDeath);
 }
 
 /// How a data folder can refuse to be written, set in the child before the game starts.

@@ -114,8 +114,16 @@ struct RandomPlayer : testing::TestWithParam<DeviceKind> {
     /// What a player would touch to go back, also on a phone without a back key.
     std::optional<Vec2> wayBack() const {
         const bool page = phone.host().device().webView.address().has_value();
+        const auto sights = phone.drive().sights();
         for (const char* control : {page ? "X" : "btn_close", "btn_close", "btn_back", "btn_home"}) {
-            if (const auto found = phone.find(control)) {
+            // The same picture may serve elsewhere, as arrows do on the wheel: the control sits highest.
+            std::optional<Vec2> found;
+            for (const Stage::Sight& sight : sights) {
+                if (sight.caption.words == control && (!found || sight.center.y < found->y)) {
+                    found = sight.center;
+                }
+            }
+            if (found) {
                 return found;
             }
         }
@@ -139,8 +147,11 @@ struct RandomPlayer : testing::TestWithParam<DeviceKind> {
                 phone.host().press(dialog.text == LEAVE_GAME ? "Annulla" : luck.pick(dialog.buttons));
             } else if (const auto way = wayBack(); way && !luck.chance(0.1)) {
                 phone.host().tap(*way);
-            } else if (luck.chance(0.5)) {
+            } else if (const int choice = luck.between(0, 2); choice == 0) {
                 tapSomething();
+            } else if (choice == 1) {
+                // As a player spins the wheel that stands in the way.
+                phone.host().swipe({150, 200}, {330, 200});
             } else {
                 phone.back();
             }

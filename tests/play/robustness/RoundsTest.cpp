@@ -14,8 +14,8 @@ namespace {
 
 /// Rounds in one bounded run; VORBELA_SOAK_SCALE multiplies them.
 constexpr int ROUNDS = 20;
-/// What the heap may gain over all the rounds after the first, for caches that fill once.
-constexpr std::size_t HEAP_SLACK = 1 << 20;
+/// What the heap may gain over all the rounds after the first: a leak of a few hundred bytes a round shows.
+constexpr std::size_t HEAP_SLACK = 4096;
 
 std::size_t heapInUse() {
 #ifdef __SANITIZE_ADDRESS__
@@ -57,6 +57,8 @@ struct Rounds : testing::Test, Phone {
         waitFor(scenes::HUB);
         // Lets every fade and timer of the round run out.
         wait(5s);
+        // What the stand-ins record for a test to read is no part of the game.
+        drive().log();
     }
 
     Json census() const { return drive().stats(); }

@@ -1,32 +1,14 @@
 #include "play/support/Contestant.h"
 
-#include "platform/data/Database.h"
-#include "platform/data/Files.h"
-
 namespace vorbela {
 namespace {
-
-/// Each question with its right answer and a wrong one.
-constexpr std::string_view ALL_ANSWERS = R"(
-    SELECT testoDomanda, rispostaGiusta, rispostaSbagliata FROM scalata UNION ALL
-    SELECT testoDomanda,
-           CASE rispostaEsatta WHEN 1 THEN risposta1 WHEN 2 THEN risposta2 WHEN 3 THEN risposta3 ELSE risposta4 END,
-           CASE rispostaEsatta WHEN 1 THEN risposta2 ELSE risposta1 END
-    FROM domande)";
 
 /// Lets a button finish sliding to its place.
 constexpr auto GLANCE = 400ms;
 
 } // namespace
 
-Contestant::Contestant(Phone& phone) : phone_(phone) {
-    const auto database =
-        Database::open(installedResources() / "domande/questions.db.txt", Database::Mode::ReadOnly);
-    for (const Database::Row& row : database->rows(ALL_ANSWERS)) {
-        const Asked asked{row[0].text().value(), row[1].text().value(), row[2].text().value()};
-        knowledge_.emplace(asked.question, asked);
-    }
-}
+Contestant::Contestant(Phone& phone) : phone_(phone) {}
 
 void Contestant::startSoloMatch() const {
     phone_.tapOn("btn_sologame");
@@ -95,9 +77,9 @@ std::optional<Contestant::Asked> Contestant::openQuestion() const {
         return std::nullopt;
     }
     for (const std::string& text : phone_.texts()) {
-        for (auto [known, end] = knowledge_.equal_range(text); known != end; ++known) {
-            if (sees(known->second.right) && sees(known->second.wrong)) {
-                return known->second;
+        for (const Asked& known : knowledge_.to(text)) {
+            if (sees(known.right) && sees(known.wrong)) {
+                return known;
             }
         }
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "play/support/Answers.h"
 #include "play/support/Phone.h"
 
 namespace vorbela {
@@ -30,18 +31,14 @@ public:
     void acknowledge(SceneId<> next) const;
 
 private:
-    struct Asked {
-        std::string question;
-        std::string right;
-        std::string wrong;
-    };
+    using Asked = Answers::Asked;
 
     std::optional<Asked> openQuestion() const;
     void answer(std::string Asked::*choice, int times) const;
     bool sees(std::string_view words) const { return phone_.find(words).has_value(); }
 
     Phone& phone_;
-    std::multimap<std::string, Asked> knowledge_;
+    Answers knowledge_;
 };
 
 } // namespace vorbela
