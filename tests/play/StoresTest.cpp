@@ -9,6 +9,7 @@ namespace {
 using testing::Contains;
 using testing::EndsWith;
 using testing::IsEmpty;
+using testing::IsSupersetOf;
 using testing::Not;
 using testing::StartsWith;
 
@@ -198,12 +199,21 @@ TEST_F(Stores, SellAPastObjectiveOnceAndOnlyForItsFullCost) {
     EXPECT_EQ(dialog().title, "");
 }
 
-TEST_F(Stores, OfferNothingWhenEveryPastObjectiveIsPlayed) {
+TEST_F(Stores, OfferThePastObjectiveThatCanBeBoughtFirstAndNothingOnceAllArePlayed) {
     data().setCoins(1000);
     const std::vector<ObjectiveEntry> window = game().objectives.movingWindow();
-    for (const ObjectiveEntry& entry : window) {
-        ASSERT_TRUE(game().objectives.purchaseObjective(entry.id()));
-    }
+    const auto buy = [&](auto entries) {
+        for (const ObjectiveEntry& entry : entries) {
+            ASSERT_TRUE(game().objectives.purchaseObjective(entry.id()));
+        }
+    };
+    buy(window | std::views::take(3));
+    open("ALTRI OBIETTIVI", scenes::OBJECTIVES_STORE);
+    const ObjectiveDescription& fourth = window.at(3).description;
+    EXPECT_THAT(texts(), IsSupersetOf({fmt::format("Accetta per {}", fourth.cost), fourth.obj1Desc}));
+    open("btn_close", scenes::HUB);
+
+    buy(window | std::views::drop(3));
     const int coins = data().getCoins();
     open("ALTRI OBIETTIVI", scenes::OBJECTIVES_STORE);
     EXPECT_THAT(texts(), Not(Contains(StartsWith("Accett"))));
