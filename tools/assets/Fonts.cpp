@@ -101,7 +101,7 @@ Descriptor describe(pugi::xml_node font, const Box& sheet, std::span<const Glyph
                             {"scaleH", sheet.height},
                             {"pages", 1},
                             {"packed", 0}};
-    return {{"info", info}, {"common", common}, {"chars", describeGlyphs(glyphs)}, {"kernings", kernings}};
+    return {{"info", info}, {"common", common}, {"chars", describeGlyphs(glyphs)}, {"kerning", kernings}};
 }
 
 } // namespace
