@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# check-window.sh BIN: starts the game in a real window on a virtual display, and once with no display at all.
+# check-window.sh BIN: starts the game in a real window on a virtual display, and once with no display at all;
+# then plays a match in that window with the mouse.
 set -euo pipefail
 game=$1/vorbela
 scratch=$(mktemp -d)
@@ -14,3 +15,5 @@ if complaint=$(env -u DISPLAY timeout 60 "$game" --quit-after-frames 1 2>&1) || 
     echo "With no display the game should say so and fail, but it said: $complaint"
     exit 1
 fi
+
+"$(dirname "$0")/check-match.sh" "$1"
