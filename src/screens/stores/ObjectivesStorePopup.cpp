@@ -13,6 +13,8 @@
 namespace vorbela {
 namespace {
 
+/// The panel is 316 points high, so that from here it ends on the screen's bottom edge and shows its foot.
+constexpr float POPUP_TOP = 4;
 constexpr Rect LIST_AREA{-192, 45, 207, 257};
 constexpr float ROW_HEIGHT = 56;
 
@@ -26,7 +28,8 @@ constexpr float COIN_ROOM = 20;
 
 void ObjectivesStorePopup::build() {
     Popup& popup = addPopup(
-        10, {.title = "Obiettivi", .height = 237, .onClose = closeAction(), .style = PopupStyle::Objectives});
+        POPUP_TOP,
+        {.title = "Obiettivi", .height = 237, .onClose = closeAction(), .style = PopupStyle::Objectives});
     addList(popup);
     detail_ = &popup.addAt<ObjectiveDetail>(DETAIL_TOP, context_.kit());
     addPurchaseButton(popup);
