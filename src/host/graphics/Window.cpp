@@ -11,6 +11,12 @@
 extern "C" int dlclose(void* /*library*/) noexcept {
     return 0;
 }
+
+// Following the blocks of thread-local storage that the graphics driver's libraries ask for, the leak checker
+// now and then reads a stale one at the exit and dies.
+extern "C" const char* __asan_default_options() {
+    return "intercept_tls_get_addr=0";
+}
 #endif
 
 namespace vorbela::host {
