@@ -241,12 +241,14 @@ TEST_F(WinKills, PayTheWinOnceHoweverTheGameDies) {
     const fs::path unpaid = data().string() + ".unpaid";
     fs::copy_file(data(), unpaid);
     int paidBeforeDeath = 0;
+    // How long a whole visit lasts, as the last one measured: the kills fall anywhere within it.
+    int span = 2500;
     for (int kill = 0; kill < kills; ++kill) {
         SCOPED_TRACE(fmt::format("kill {}", kill));
         fs::copy_file(unpaid, data(), fs::copy_options::overwrite_existing);
         DriveProcess game(arguments);
         // The killer does not wait for an answer, so that it may strike in the middle of one.
-        std::jthread killer([pid = game.pid(), delay = luck.between(0, 2500)] {
+        std::jthread killer([pid = game.pid(), delay = luck.between(0, span)] {
             std::this_thread::sleep_for(std::chrono::milliseconds(delay));
             ::kill(pid, SIGKILL);
         });
@@ -258,9 +260,13 @@ TEST_F(WinKills, PayTheWinOnceHoweverTheGameDies) {
         EXPECT_LE(marks, 1);
         paidBeforeDeath += static_cast<int>(marks);
         // Whatever the kill left, the next start pays what is missing and nothing more.
+        const auto began = std::chrono::steady_clock::now();
         DriveProcess again(arguments);
         ASSERT_TRUE(collect(again)) << again.errors();
         ASSERT_EQ(again.finish(), 0) << again.errors();
+        span = static_cast<int>(
+            std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - began)
+                .count());
         EXPECT_EQ(paid(), Paid(coins + 200, 1));
     }
     std::cout << fmt::format("{} kills, {} of them after the payment\n", kills, paidBeforeDeath);

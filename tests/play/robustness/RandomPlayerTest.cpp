@@ -47,12 +47,9 @@ struct RandomPlayer : testing::TestWithParam<DeviceKind> {
         } else if (roll < 55) {
             tapSomething();
         } else if (roll < 62) {
-            phone.host().tap(
-                {static_cast<float>(luck.between(0, 480)), static_cast<float>(luck.between(0, 320))});
+            phone.host().tap(anywhere());
         } else if (roll < 66) {
-            phone.host().swipe(
-                {static_cast<float>(luck.between(0, 480)), static_cast<float>(luck.between(0, 320))},
-                {static_cast<float>(luck.between(0, 480)), static_cast<float>(luck.between(0, 320))});
+            phone.host().swipe(anywhere(), anywhere());
         } else if (roll < 72) {
             phone.back();
         } else if (roll < 75) {
@@ -75,6 +72,11 @@ struct RandomPlayer : testing::TestWithParam<DeviceKind> {
     void play(Duration span) {
         phone.wait(span);
         played += span;
+    }
+
+    /// A point of the 480 × 320 screen.
+    Vec2 anywhere() {
+        return {static_cast<float>(luck.between(0, 480)), static_cast<float>(luck.between(0, 320))};
     }
 
     void tapSomething() {
