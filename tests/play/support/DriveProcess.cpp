@@ -36,6 +36,9 @@ DriveProcess::DriveProcess(const std::vector<std::string>& arguments, const std:
             prepare();
         }
         ::execv(argv[0], argv.data());
+        // Only calls that are safe after a fork, as when the program is being built again just now.
+        const std::string_view failed = "cannot run vorbela-drive\n";
+        [[maybe_unused]] const auto told = ::write(STDERR_FILENO, failed.data(), failed.size());
         ::_exit(127);
     }
     ::close(toChild[0]);
