@@ -59,8 +59,16 @@ struct RandomPlayer : testing::TestWithParam<DeviceKind> {
         } else if (roll < 79) {
             // Forwards by up to a day, or backwards by up to three hours.
             phone.host().moveClock(std::chrono::seconds(luck.between(-3 * 3600, 24 * 3600)));
-        } else if (roll < 85) {
+        } else if (roll < 84) {
             misbehave();
+        } else if (roll < 85) {
+            // Into whatever field has the keyboard, or an address handed over by another application.
+            const std::string words = luck.chance(0.5) ? luck.noise(luck.between(1, 40)) : "anna";
+            if (luck.chance(0.5)) {
+                phone.host().type(words);
+            } else {
+                phone.host().announce({SystemEvent::Kind::Open, "vorbela://open?permanent_token=" + words});
+            }
         } else if (roll < 88) {
             // Long enough for a climb to run out, or energy to come back.
             play(std::chrono::seconds(luck.between(30, 300)));
