@@ -1,6 +1,7 @@
 #include "host/graphics/Renderer.h"
 
 #include <algorithm>
+#include <ranges>
 
 namespace vorbela::host {
 namespace {
@@ -63,12 +64,58 @@ private:
     int count_ = 4;
 };
 
+/// Just past the last row and the last column that are not clear, with one clear row and column more where
+/// there is room.
+SDL_Point inkedCorner(const Bitmap& bitmap) {
+    const auto pixels = bitmap.pixels();
+    const int width = bitmap.width();
+    const auto clear = [&](int x, int y) { return pixels[static_cast<std::size_t>(y * width + x)].a == 0; };
+    int bottom = bitmap.height();
+    while (bottom > 0 &&
+           std::ranges::all_of(std::views::iota(0, width), [&](int x) { return clear(x, bottom - 1); })) {
+        --bottom;
+    }
+    int right = 0;
+    for (int y = 0; y < bottom; ++y) {
+        for (int x = width; x > right; --x) {
+            if (!clear(x - 1, y)) {
+                right = x;
+                break;
+            }
+        }
+    }
+    return {std::max(1, std::min(width, right + 1)), std::max(1, std::min(bitmap.height(), bottom + 1))};
+}
+
 bool slants(Vec2 side) {
     return std::min(std::abs(side.x), std::abs(side.y)) > 1 / SUBPIXELS;
 }
 
 Vertex between(const Vertex& from, const Vertex& to, float share) {
     return {from.position * (1 - share) + to.position * share, from.color.mixed(to.color, share)};
+}
+
+/// Cuts the patch down to the texels that its texture holds, and its corners alike. False when none is left.
+bool keepHeld(Patch& patch, Quad& corners) {
+    SDL_Rect& area = patch.area;
+    const int width = std::min(area.w, patch.upload->held.x - area.x);
+    const int height = std::min(area.h, patch.upload->held.y - area.y);
+    if (!patch.upload->texture || width <= 0 || height <= 0) {
+        return false;
+    }
+    if (width < area.w) {
+        const float share = static_cast<float>(width) / static_cast<float>(area.w);
+        corners[1] = between(corners[0], corners[1], share);
+        corners[2] = between(corners[3], corners[2], share);
+        area.w = width;
+    }
+    if (height < area.h) {
+        const float share = static_cast<float>(height) / static_cast<float>(area.h);
+        corners[3] = between(corners[0], corners[3], share);
+        corners[2] = between(corners[1], corners[2], share);
+        area.h = height;
+    }
+    return true;
 }
 
 } // namespace
@@ -81,19 +128,34 @@ Upload Renderer::upload(Bitmap bitmap) {
     if (!bitmap) {
         return {};
     }
+    // Software neither premultiplies nor keeps to the texture's edge.
+    const SDL_Point held = premultiplies_ ? inkedCorner(bitmap) : SDL_Point{bitmap.width(), bitmap.height()};
     if (premultiplies_) {
         bitmap.premultiply();
     }
-    Upload made = create(bitmap.width(), bitmap.height(), SDL_TEXTUREACCESS_STATIC);
+    Upload made = create(held.x, held.y, SDL_TEXTUREACCESS_STATIC);
+    made.width = bitmap.width();
+    made.height = bitmap.height();
     SDL_UpdateTexture(made.texture.get(), nullptr, bitmap.pixels().data(), bitmap.surface()->pitch);
     return made;
 }
 
 Upload Renderer::shrink(const Patch& patch, int width, int height) {
     Upload copy = create(width, height, SDL_TEXTUREACCESS_TARGET);
+    const SDL_Rect& area = patch.area;
+    const SDL_Rect kept{area.x, area.y, std::min(area.w, patch.upload->held.x - area.x),
+                        std::min(area.h, patch.upload->held.y - area.y)};
+    const auto share = [](int part, int whole, int pixels) {
+        return static_cast<float>(part) / static_cast<float>(whole) * static_cast<float>(pixels);
+    };
+    const SDL_FRect into{0, 0, share(kept.w, area.w, width), share(kept.h, area.h, height)};
     drawInto(copy, [&] {
-        SDL_SetTextureBlendMode(patch.upload->texture.get(), SDL_BLENDMODE_NONE);
-        SDL_RenderCopy(&renderer_, patch.upload->texture.get(), &patch.area, nullptr);
+        SDL_SetRenderDrawColor(&renderer_, 0, 0, 0, 0);
+        SDL_RenderClear(&renderer_);
+        if (kept.w > 0 && kept.h > 0) {
+            SDL_SetTextureBlendMode(patch.upload->texture.get(), SDL_BLENDMODE_NONE);
+            SDL_RenderCopyF(&renderer_, patch.upload->texture.get(), &kept, &into);
+        }
     });
     // A change of target forgets the clip.
     SDL_RenderSetClipRect(&renderer_, &clip_);
@@ -101,10 +163,15 @@ Upload Renderer::shrink(const Patch& patch, int width, int height) {
 }
 
 Bitmap Renderer::capture(int width, int height, const std::function<void()>& paint) {
+    const Upload target = create(width, height, SDL_TEXTUREACCESS_TARGET);
+    drawInto(target, paint);
+    return read(target);
+}
+
+Bitmap Renderer::read(const Upload& target) {
     Bitmap bitmap;
-    drawInto(create(width, height, SDL_TEXTUREACCESS_TARGET), [&] {
-        paint();
-        if (Bitmap read(width, height);
+    drawInto(target, [&] {
+        if (Bitmap read(target.width, target.height);
             read && SDL_RenderReadPixels(&renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, read.pixels().data(),
                                          read.surface()->pitch) == 0) {
             read.unpremultiply();
@@ -114,10 +181,35 @@ Bitmap Renderer::capture(int width, int height, const std::function<void()>& pai
     return bitmap;
 }
 
-void Renderer::clear(Color color) {
+void Renderer::fill(const Rect& area, Color color) {
+    if (!setClip(area)) {
+        return;
+    }
     const SDL_Color bytes = toBytes(color);
     SDL_SetRenderDrawColor(&renderer_, bytes.r, bytes.g, bytes.b, bytes.a);
-    SDL_RenderClear(&renderer_);
+    SDL_SetRenderDrawBlendMode(&renderer_, SDL_BLENDMODE_NONE);
+    SDL_RenderFillRect(&renderer_, &clip_);
+}
+
+Upload Renderer::canvas(int width, int height) {
+    Upload made = create(width, height, SDL_TEXTUREACCESS_TARGET);
+    if (made.texture) {
+        SDL_SetTextureScaleMode(made.texture.get(), SDL_ScaleModeNearest);
+    }
+    return made;
+}
+
+Vec2 Renderer::outputSize() const {
+    int width = 0;
+    int height = 0;
+    SDL_GetRendererOutputSize(&renderer_, &width, &height);
+    return {static_cast<float>(width), static_cast<float>(height)};
+}
+
+void Renderer::show(const Upload& canvas) {
+    SDL_RenderSetClipRect(&renderer_, nullptr);
+    SDL_SetTextureBlendMode(canvas.texture.get(), SDL_BLENDMODE_NONE);
+    SDL_RenderCopy(&renderer_, canvas.texture.get(), nullptr, nullptr);
 }
 
 bool Renderer::setClip(const Rect& area) {
@@ -137,18 +229,21 @@ void Renderer::drawTriangles(std::span<const Vertex> vertices, Blend blend) {
     SDL_RenderGeometry(&renderer_, nullptr, vertices_.data(), static_cast<int>(vertices_.size()), nullptr, 0);
 }
 
-void Renderer::drawPatch(const Patch& patch, const Quad& corners, Blend blend) {
-    const auto& [upload, area] = patch;
-    if (!upload->texture) {
+void Renderer::drawPatch(const Patch& whole, const Quad& wholeCorners, Blend blend) {
+    // What lies beyond the texture is clear, and the renderer samples nothing there.
+    Patch patch = whole;
+    Quad corners = wholeCorners;
+    if (!keepHeld(patch, corners)) {
         return;
     }
+    const auto& [upload, area] = patch;
     const Vec2 across = corners[1].position - corners[0].position;
     const Vec2 down = corners[3].position - corners[0].position;
     const Sides sides = !premultiplies_                  ? Sides::Plain
                         : slants(across) || slants(down) ? Sides::Feathered
                                                          : Sides::Guarded;
-    const Cuts columns(area.x, area.w, upload->width, across.length(), sides);
-    const Cuts rows(area.y, area.h, upload->height, down.length(), sides);
+    const Cuts columns(area.x, area.w, upload->held.x, across.length(), sides);
+    const Cuts rows(area.y, area.h, upload->held.y, down.length(), sides);
     vertices_.clear();
     for (const auto& row : rows) {
         const Vertex left = between(corners[0], corners[3], row.share);
@@ -174,7 +269,7 @@ void Renderer::drawPatch(const Patch& patch, const Quad& corners, Blend blend) {
 }
 
 Upload Renderer::create(int width, int height, SDL_TextureAccess access) {
-    Upload made{.width = width, .height = height};
+    Upload made{.width = width, .height = height, .held = {width, height}};
     made.texture.reset(SDL_CreateTexture(&renderer_, SDL_PIXELFORMAT_RGBA32, access, width, height));
     return made.texture ? std::move(made) : Upload{};
 }

@@ -162,6 +162,23 @@ TEST_F(DrawingTest, PiecesMeetWithoutASeamAndShowNothingOfTheirNeighboursOnTheSh
     }
 }
 
+TEST_F(DrawingTest, APictureLooksTheSameWithoutTheClearPartAtItsRightAndBottom) {
+    resize(SCREEN_SIZE);
+    const Bitmap corner = painted(96, [](int x, int y) { return x < 40 && y < 30 ? RED : TRANSPARENT; });
+    ASSERT_TRUE(device.sandbox.write(PICTURE, corner.toPng()));
+    const Picture across{ImageSheet::load(runtime, PICTURE, {{"across", {20, 10, 60, 60}}}, {96, 96})};
+    scene.add<Rectangle>(SCREEN_SIZE * 2, GREY);
+    scene.addAt<Image>({100, 100}, across);
+    scene.addAt<Image>({200, 100}, across).setScale(0.3F);
+    shoot();
+    EXPECT_LE(errorIn({71, 71, 18, 18}, RED), 4);
+    EXPECT_LE(errorIn({92, 71, 38, 58}, GREY), 2);
+    EXPECT_LE(errorIn({71, 92, 18, 38}, GREY), 2);
+    EXPECT_LE(errorIn({192, 92, 5, 5}, RED), 4);
+    EXPECT_LE(errorIn({199, 92, 10, 16}, GREY), 2);
+    EXPECT_LT(runtime.graphics().textureMemory(), corner.pixels().size_bytes() / 2);
+}
+
 TEST_F(DrawingTest, ClearPixelsLeaveNoDarkFringe) {
     scene.add<Rectangle>(SCREEN_SIZE * 2);
     const Picture dots = middleOf([](int x, int y) { return (x + y) % 3 == 0 ? WHITE : TRANSPARENT; });
@@ -197,10 +214,13 @@ TEST_F(DrawingTest, PicturesAreUploadedWhenDrawnInTheVariantThatSuitsTheScale) {
     const Graphics& graphics = runtime.graphics();
     const Vec2 size = scene.addAt<Image>(SCREEN_CENTER, FileRef{"images/icon.png"}).size;
     EXPECT_EQ(graphics.textureMemory(), 0U);
+    // The icon's clear rim at the right and the bottom is not uploaded.
     for (const float scale : {4.F, 1.F, 2.F}) {
         resize(SCREEN_SIZE * scale);
         shoot();
-        EXPECT_EQ(graphics.textureMemory(), static_cast<std::size_t>(4 * size.x * size.y * scale * scale));
+        const auto whole = static_cast<std::size_t>(4 * size.x * size.y * scale * scale);
+        EXPECT_THAT(graphics.textureMemory(),
+                    testing::AllOf(testing::Le(whole), testing::Gt(whole * 9 / 10)));
     }
 
     const std::size_t resources = graphics.textureMemory();
