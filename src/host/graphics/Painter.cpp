@@ -1,6 +1,7 @@
 #include "host/graphics/Painter.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace vorbela::host {
 namespace {
@@ -39,8 +40,10 @@ Rect outward(const Rect& area) {
 
 bool Painter::present(const DrawList& list, const View& view) {
     const Vec2 pixels = renderer_.outputSize();
-    if (!shown_.texture || shown_.width != static_cast<int>(pixels.x) ||
-        shown_.height != static_cast<int>(pixels.y)) {
+    // The first frame goes straight to the window, so as not to wait for the canvas.
+    const bool first = std::exchange(first_, false);
+    if (!first && (!shown_.texture || shown_.width != static_cast<int>(pixels.x) ||
+                   shown_.height != static_cast<int>(pixels.y))) {
         shown_ = renderer_.canvas(static_cast<int>(pixels.x), static_cast<int>(pixels.y));
         shownSharp_ = false;
     }

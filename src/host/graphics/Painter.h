@@ -48,6 +48,7 @@ private:
     DrawList shownList_;
     View shownView_;
     bool shownSharp_ = false;
+    bool first_ = true;
 };
 
 } // namespace vorbela::host

@@ -58,6 +58,8 @@ TEST_F(PainterTest, AFrameThatChangesLittleLooksAsIfDrawnWhole) {
         {"a command goes", scene({square({14, 9}, 8, RED), line("11:59", {20, 2})})},
         {"nothing changes", scene({square({14, 9}, 8, RED), line("11:59", {20, 2})})},
     };
+    // The first frame goes straight to the window, and the second fills the canvas.
+    painter.present(first, view);
     painter.present(first, view);
     for (const auto& [change, next] : changes) {
         painter.present(next, view);
