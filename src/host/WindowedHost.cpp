@@ -65,6 +65,8 @@ WindowedHost::WindowedHost(const HostOptions& options, DataFolder folder, Subsys
       framesLeft_(options.quitAfterFrames) {
     audio().openDevice();
     network().onNews = wakeEventLoop;
+    // Opening the window loads the graphics driver, which libcurl would hold up.
+    network().deferLibrary();
     system().browser = [](const std::string& url) { SDL_OpenURL(url.c_str()); };
     runtime().setScreen(Screen::fittedTo(options.windowSize));
 }
@@ -79,6 +81,7 @@ std::optional<Failure> WindowedHost::openWindow(const std::function<void()>& mea
     });
     auto window = Window::open(std::move(*video_), options_);
     helper.join();
+    network().openLibrary();
     if (!window) {
         return window.failure();
     }

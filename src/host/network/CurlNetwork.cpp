@@ -18,6 +18,13 @@ CurlNetwork::CurlNetwork(const Sandbox& sandbox) : sandbox_(sandbox) {}
 
 CurlNetwork::~CurlNetwork() = default;
 
+void CurlNetwork::openLibrary() {
+    deferred_ = false;
+    if (thread_) {
+        thread_->open();
+    }
+}
+
 void CurlNetwork::send(HttpRequest request, Callback<const HttpResponse&> onReply) {
     start(std::move(request), REQUEST_LIMITS).onReply = std::move(onReply);
 }
@@ -71,11 +78,11 @@ CurlNetwork::Job& CurlNetwork::start(HttpRequest request, TransferLimits limits)
     const auto transfer = std::make_shared<Transfer>(std::move(request), limits);
     if (possible) {
         if (!thread_) {
-            thread_ = std::make_unique<TransferThread>(onNews);
+            thread_ = std::make_unique<TransferThread>(onNews, !deferred_);
         }
         thread_->add(transfer);
     } else {
-        transfer->end(false);
+        transfer->end(nullptr, false);
         onNews();
     }
     return jobs_.emplace_back(Job{transfer, std::chrono::steady_clock::now()});

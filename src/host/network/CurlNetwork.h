@@ -20,6 +20,11 @@ public:
     /// Called, from any thread, when there is something to deliver. Set it before the first request.
     std::function<void()> onNews = [] {};
 
+    /// Until `openLibrary`, requests wait and libcurl stays closed, so that opening it holds up nothing else
+    /// that loads libraries. Call both on the thread that sends the requests, or before it starts.
+    void deferLibrary() { deferred_ = true; }
+    void openLibrary();
+
     void send(HttpRequest request, Callback<const HttpResponse&> onReply) override;
     void download(DownloadRequest request, Callback<const DownloadEvent&> onEvent) override;
 
@@ -51,6 +56,7 @@ private:
     const Sandbox& sandbox_;
     std::list<Job> jobs_;
     std::unique_ptr<TransferThread> thread_;
+    bool deferred_ = false;
 };
 
 } // namespace vorbela::host

@@ -22,19 +22,19 @@ std::string directHosts() {
 
 } // namespace
 
-CURL* Transfer::begin() {
+CURL* Transfer::begin(const CurlLibrary& curl) {
     // An empty "Expect" spares a long body the wait for the server's leave.
-    headers_.reset(curl_slist_append(nullptr, "Expect:"));
+    headers_.reset(curl.slist_append(nullptr, "Expect:"));
     for (const auto& [name, value] : request_.headers) {
         const std::string line = fmt::format("{}: {}", name, value);
         if (line.find_first_of("\r\n") != std::string::npos) {
             return nullptr;
         }
-        curl_slist_append(headers_.get(), line.c_str());
+        curl.slist_append(headers_.get(), line.c_str());
     }
 
-    handle_.reset(curl_easy_init());
-    const auto set = [this](CURLoption option, auto value) { curl_easy_setopt(handle(), option, value); };
+    handle_.reset(curl.easy_init());
+    const auto set = [&](CURLoption option, auto value) { curl.easy_setopt(handle(), option, value); };
     set(CURLOPT_URL, request_.url.c_str());
     set(CURLOPT_HTTPHEADER, headers_.get());
     if (request_.method == HttpMethod::Post) {
@@ -60,10 +60,10 @@ CURL* Transfer::begin() {
     return handle();
 }
 
-void Transfer::end(bool whole) {
+void Transfer::end(const CurlLibrary* curl, bool whole) {
     long status = 0;
-    if (whole) {
-        curl_easy_getinfo(handle(), CURLINFO_RESPONSE_CODE, &status);
+    if (whole && curl != nullptr) {
+        curl->easy_getinfo(handle(), CURLINFO_RESPONSE_CODE, &status);
     } else {
         response_ = {.isError = true};
     }

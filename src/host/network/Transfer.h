@@ -1,9 +1,8 @@
 #pragma once
 
+#include "host/network/CurlLibrary.h"
 #include "platform/core/Handle.h"
 #include "platform/device/Network.h"
-
-#include <curl/curl.h>
 
 #include <atomic>
 #include <chrono>
@@ -26,10 +25,10 @@ public:
     Transfer(HttpRequest request, TransferLimits limits) : request_(std::move(request)), limits_(limits) {}
 
     /// The handle to run; null when there can be none.
-    CURL* begin();
+    CURL* begin(const CurlLibrary& curl);
     CURL* handle() const { return handle_.get(); }
-    /// `whole`: a complete reply came, with any status.
-    void end(bool whole);
+    /// `whole`: a complete reply came, with any status, which `curl` tells.
+    void end(const CurlLibrary* curl, bool whole);
 
     void cancel() { cancelled_ = true; }
     bool isCancelled() const { return cancelled_; }
@@ -42,8 +41,8 @@ private:
 
     HttpRequest request_;
     TransferLimits limits_;
-    Handle<curl_slist, curl_slist_free_all> headers_;
-    Handle<CURL, curl_easy_cleanup> handle_;
+    Handle<curl_slist, freeCurlList> headers_;
+    Handle<CURL, freeCurlEasy> handle_;
     HttpResponse response_;
     std::atomic<std::size_t> received_ = 0;
     std::atomic<bool> cancelled_ = false;

@@ -7,24 +7,58 @@
 
 namespace vorbela::host {
 
-TransferThread::TransferThread(std::function<void()> onNews) : onNews_(std::move(onNews)) {
-    curl_global_init(CURL_GLOBAL_DEFAULT);
-    multi_.reset(curl_multi_init());
+TransferThread::TransferThread(std::function<void()> onNews, bool open)
+    : onNews_(std::move(onNews)), opened_(open) {
     thread_ = std::jthread([this](const std::stop_token& stop) { run(stop); });
 }
 
 TransferThread::~TransferThread() {
     thread_.request_stop();
-    curl_multi_wakeup(multi_.get());
+    wake();
     thread_.join();
     multi_.reset();
-    curl_global_cleanup();
+    if (curl_ != nullptr) {
+        curl_->global_cleanup();
+    }
 }
 
 void TransferThread::add(std::shared_ptr<Transfer> transfer) {
+    {
+        const std::scoped_lock lock(mutex_);
+        waiting_.push_back(std::move(transfer));
+    }
+    wake();
+}
+
+void TransferThread::open() {
+    {
+        const std::scoped_lock lock(mutex_);
+        opened_ = true;
+    }
+    added_.notify_all();
+}
+
+void TransferThread::wake() {
     const std::scoped_lock lock(mutex_);
-    waiting_.push_back(std::move(transfer));
-    curl_multi_wakeup(multi_.get());
+    if (multi_) {
+        curl_->multi_wakeup(multi_.get());
+    }
+    added_.notify_all();
+}
+
+bool TransferThread::start(const std::stop_token& stop) {
+    {
+        std::unique_lock lock(mutex_);
+        added_.wait(lock, stop, [this] { return opened_; });
+    }
+    const CurlLibrary* const curl = stop.stop_requested() ? nullptr : CurlLibrary::get();
+    if (curl == nullptr || curl->global_init(CURL_GLOBAL_DEFAULT) != CURLE_OK) {
+        return false;
+    }
+    const std::scoped_lock lock(mutex_);
+    curl_ = curl;
+    multi_.reset(curl->multi_init());
+    return multi_ != nullptr;
 }
 
 void TransferThread::await(const Transfer& transfer, std::chrono::steady_clock::time_point deadline) {
@@ -41,16 +75,25 @@ void TransferThread::run(const std::stop_token& stop) {
     }
     pthread_sigmask(SIG_BLOCK, &signals, nullptr);
 
+    if (!start(stop)) {
+        for (std::unique_lock lock(mutex_); !stop.stop_requested();) {
+            added_.wait(lock, stop, [this] { return !waiting_.empty(); });
+            lock.unlock();
+            admit();
+            lock.lock();
+        }
+        return;
+    }
     while (!stop.stop_requested()) {
         admit();
         const std::size_t before = bytesReceived();
         int stillRunning = 0;
-        curl_multi_perform(multi_.get(), &stillRunning);
+        curl_->multi_perform(multi_.get(), &stillRunning);
         if (bytesReceived() != before) {
             onNews_();
         }
         reap();
-        curl_multi_poll(multi_.get(), nullptr, 0, std::numeric_limits<int>::max(), nullptr);
+        curl_->multi_poll(multi_.get(), nullptr, 0, std::numeric_limits<int>::max(), nullptr);
     }
     for (const auto& transfer : running_) {
         end(*transfer, false);
@@ -62,7 +105,7 @@ void TransferThread::admit() {
     const auto newcomers = std::exchange(waiting_, {});
     lock.unlock();
     for (const auto& transfer : newcomers) {
-        if (curl_multi_add_handle(multi_.get(), transfer->begin()) == CURLM_OK) {
+        if (multi_ && curl_->multi_add_handle(multi_.get(), transfer->begin(*curl_)) == CURLM_OK) {
             running_.push_back(transfer);
         } else {
             end(*transfer, false);
@@ -72,7 +115,7 @@ void TransferThread::admit() {
 
 void TransferThread::reap() {
     int left = 0;
-    while (const CURLMsg* message = curl_multi_info_read(multi_.get(), &left)) {
+    while (const CURLMsg* message = curl_->multi_info_read(multi_.get(), &left)) {
         end(**std::ranges::find(running_, message->easy_handle, &Transfer::handle),
             message->data.result == CURLE_OK);
     }
@@ -85,10 +128,12 @@ void TransferThread::reap() {
 }
 
 void TransferThread::end(Transfer& transfer, bool whole) {
-    curl_multi_remove_handle(multi_.get(), transfer.handle());
+    if (multi_) {
+        curl_->multi_remove_handle(multi_.get(), transfer.handle());
+    }
     {
         const std::scoped_lock lock(mutex_);
-        transfer.end(whole);
+        transfer.end(curl_, whole);
     }
     ended_.notify_all();
     onNews_();

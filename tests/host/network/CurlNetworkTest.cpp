@@ -1,3 +1,4 @@
+#include "host/network/CurlNetwork.h"
 #include "host/HostFixture.h"
 #include "host/network/TransferThread.h"
 
@@ -118,6 +119,32 @@ TEST_F(CurlNetworkTest, ARequestLeavesEvenAtTheExitAndWithoutItsOwner) {
     device.network.send({HttpMethod::Post, base + "/echo"}, {});
     host->announce({SystemEvent::Kind::Exit});
     EXPECT_EQ(echoes, 2);
+}
+
+TEST_F(CurlNetworkTest, WhileTheLibraryIsDeferredRequestsWaitAndAreDroppedWithTheNetwork) {
+    std::optional<HttpResponse> reply;
+    {
+        CurlNetwork network(device.sandbox);
+        network.deferLibrary();
+        network.send({HttpMethod::Post, base + "/echo"},
+                     scope.bind([&reply](const HttpResponse& got) { reply = got; }));
+        network.linger(300ms);
+        network.deliver();
+        EXPECT_FALSE(reply);
+        EXPECT_EQ(echoes, 0);
+        network.openLibrary();
+        network.settle(5s);
+        network.deliver();
+    }
+    ASSERT_TRUE(reply);
+    EXPECT_TRUE(reply->succeeded());
+
+    {
+        CurlNetwork never(device.sandbox);
+        never.deferLibrary();
+        never.send({HttpMethod::Post, base + "/echo"}, {});
+    }
+    EXPECT_EQ(echoes, 1);
 }
 
 TEST_F(CurlNetworkTest, OnlyAWholeDownloadThatIsStillWantedReplacesItsTarget) {
