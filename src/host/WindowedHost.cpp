@@ -65,7 +65,7 @@ WindowedHost::WindowedHost(const HostOptions& options, DataFolder folder, Subsys
       framesLeft_(options.quitAfterFrames) {
     audio().openDevice();
     network().onNews = wakeEventLoop;
-    // Opening the window loads the graphics driver, which libcurl would hold up.
+    // Loading libcurl would hold up the window's graphics driver, and the first frame.
     network().deferLibrary();
     system().browser = [](const std::string& url) { SDL_OpenURL(url.c_str()); };
     runtime().setScreen(Screen::fittedTo(options.windowSize));
@@ -81,7 +81,6 @@ std::optional<Failure> WindowedHost::openWindow(const std::function<void()>& mea
     });
     auto window = Window::open(std::move(*video_), options_);
     helper.join();
-    network().openLibrary();
     if (!window) {
         return window.failure();
     }
@@ -100,6 +99,7 @@ void WindowedHost::run() {
     if (goesOn()) {
         draw();
     }
+    network().openLibrary();
     Instant lastFrame = steady_clock::now();
     while (goesOn()) {
         // Time comes first, so that what the input starts does not begin in the past.

@@ -187,6 +187,17 @@ void Renderer::fill(const Rect& area, Color color) {
     }
     const SDL_Color bytes = toBytes(color);
     SDL_SetRenderDrawColor(&renderer_, bytes.r, bytes.g, bytes.b, bytes.a);
+    SDL_Point size{};
+    if (SDL_Texture* const target = SDL_GetRenderTarget(&renderer_)) {
+        SDL_QueryTexture(target, nullptr, nullptr, &size.x, &size.y);
+    } else {
+        SDL_GetRendererOutputSize(&renderer_, &size.x, &size.y);
+    }
+    // Clearing the whole is quicker than drawing over it.
+    if (clip_.x <= 0 && clip_.y <= 0 && clip_.x + clip_.w >= size.x && clip_.y + clip_.h >= size.y) {
+        SDL_RenderClear(&renderer_);
+        return;
+    }
     SDL_SetRenderDrawBlendMode(&renderer_, SDL_BLENDMODE_NONE);
     SDL_RenderFillRect(&renderer_, &clip_);
 }
