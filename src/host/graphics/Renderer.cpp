@@ -1,7 +1,6 @@
 #include "host/graphics/Renderer.h"
 
 #include <algorithm>
-#include <ranges>
 
 namespace vorbela::host {
 namespace {
@@ -69,10 +68,21 @@ private:
 SDL_Point inkedCorner(const Bitmap& bitmap) {
     const auto pixels = bitmap.pixels();
     const int width = bitmap.width();
-    const auto clear = [&](int x, int y) { return pixels[static_cast<std::size_t>(y * width + x)].a == 0; };
+    const auto clear = [&](int x, int y) {
+        return pixels[static_cast<std::size_t>(y) * static_cast<std::size_t>(width) +
+                      static_cast<std::size_t>(x)]
+                   .a == 0;
+    };
+    const auto clearRow = [&](int y) {
+        for (int x = 0; x < width; ++x) {
+            if (!clear(x, y)) {
+                return false;
+            }
+        }
+        return true;
+    };
     int bottom = bitmap.height();
-    while (bottom > 0 &&
-           std::ranges::all_of(std::views::iota(0, width), [&](int x) { return clear(x, bottom - 1); })) {
+    while (bottom > 0 && clearRow(bottom - 1)) {
         --bottom;
     }
     int right = 0;
@@ -240,16 +250,16 @@ void Renderer::drawTriangles(std::span<const Vertex> vertices, Blend blend) {
     SDL_RenderGeometry(&renderer_, nullptr, vertices_.data(), static_cast<int>(vertices_.size()), nullptr, 0);
 }
 
-void Renderer::drawPatch(const Patch& whole, const Quad& wholeCorners, Blend blend) {
+void Renderer::drawPatch(const Patch& patch, const Quad& corners, Blend blend) {
     // What lies beyond the texture is clear, and the renderer samples nothing there.
-    Patch patch = whole;
-    Quad corners = wholeCorners;
-    if (!keepHeld(patch, corners)) {
+    Patch held = patch;
+    Quad heldCorners = corners;
+    if (!keepHeld(held, heldCorners)) {
         return;
     }
-    const auto& [upload, area] = patch;
-    const Vec2 across = corners[1].position - corners[0].position;
-    const Vec2 down = corners[3].position - corners[0].position;
+    const auto& [upload, area] = held;
+    const Vec2 across = heldCorners[1].position - heldCorners[0].position;
+    const Vec2 down = heldCorners[3].position - heldCorners[0].position;
     const Sides sides = !premultiplies_                  ? Sides::Plain
                         : slants(across) || slants(down) ? Sides::Feathered
                                                          : Sides::Guarded;
@@ -257,8 +267,8 @@ void Renderer::drawPatch(const Patch& whole, const Quad& wholeCorners, Blend ble
     const Cuts rows(area.y, area.h, upload->held.y, down.length(), sides);
     vertices_.clear();
     for (const auto& row : rows) {
-        const Vertex left = between(corners[0], corners[3], row.share);
-        const Vertex right = between(corners[1], corners[2], row.share);
+        const Vertex left = between(heldCorners[0], heldCorners[3], row.share);
+        const Vertex right = between(heldCorners[1], heldCorners[2], row.share);
         for (const auto& column : columns) {
             const Vertex vertex = between(left, right, column.share);
             addVertex(vertex.position, vertex.color * WHITE.withAlpha(row.opacity * column.opacity),
