@@ -9,6 +9,8 @@
 
 #include <csignal>
 #include <fstream>
+#include <linux/capability.h>
+#include <sys/prctl.h>
 #include <sys/resource.h>
 #include <thread>
 #include <unistd.h>
@@ -281,10 +283,10 @@ struct Refusal {
 const std::array REFUSALS{
     Refusal{"read-only",
             [] {
-                // An owner of everything could write anyway.
-                if (::geteuid() == 0) {
-                    [[maybe_unused]] const int group = ::setgid(65534);
-                    [[maybe_unused]] const int user = ::setuid(65534);
+                // Root writes past the permission bits by its capabilities. Without them, and still able to
+                // run the game wherever it was built, it is held to the bits like anyone else.
+                for (const int capability : {CAP_DAC_OVERRIDE, CAP_DAC_READ_SEARCH, CAP_FOWNER}) {
+                    ::prctl(PR_CAPBSET_DROP, capability, 0, 0, 0);
                 }
             }},
     Refusal{"full",
