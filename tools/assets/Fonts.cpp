@@ -24,6 +24,7 @@ std::vector<Glyph> arrangeGlyphs(pugi::xml_node font, const Box& sheet) {
         glyphs.emplace_back(element);
     }
     std::vector<Slot*> slots;
+    slots.reserve(glyphs.size());
     for (Glyph& glyph : glyphs) {
         slots.push_back(&glyph.slot());
     }

@@ -42,6 +42,7 @@ std::vector<Frame> arrangeFrames(pugi::xml_node sheet) {
     }
 
     std::vector<Slot*> slots;
+    slots.reserve(frames.size());
     for (Frame& frame : frames) {
         slots.push_back(&frame.slot);
     }

@@ -31,6 +31,7 @@ std::vector<std::string> wordsOf(const std::string& text) {
 /// Runs a program, with no shell in between, and returns what it writes.
 Bytes run(const std::vector<std::string>& command, std::span<const std::byte> input = {}) {
     std::vector<const char*> arguments;
+    arguments.reserve(command.size() + 1);
     for (const auto& word : command) {
         arguments.push_back(word.c_str());
     }
@@ -83,7 +84,7 @@ Samples mix(pugi::xml_node recipe) {
         // What rings on past the end of a loop sounds at its start, so that the two meet without a seam.
         const double amplitude = amplitudeOf(element.attribute("gain"));
         for (const float sample : tone->second) {
-            mixed[position++ % mixed.size()] += sample * amplitude;
+            mixed[position++ % mixed.size()] += static_cast<float>(sample * amplitude);
         }
     }
     return mixed;
@@ -98,7 +99,7 @@ void normalise(Samples& samples, double peak) {
         fail("a sound needs a tone, and a peak below 0 dB");
     }
     for (float& sample : samples) {
-        sample *= peak / loudest;
+        sample = static_cast<float>(sample * peak / loudest);
     }
 }
 

@@ -17,7 +17,7 @@ constexpr auto NO_WINDOW = "a program showed no frame";
 constexpr int LAUNCHES = 21;
 
 double inMilliseconds(Duration span) {
-    return span / 1.0ms;
+    return std::chrono::duration<double, std::milli>(span).count();
 }
 
 Duration median(std::vector<Duration> spans) {

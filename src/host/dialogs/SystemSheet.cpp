@@ -124,7 +124,7 @@ SystemSheet::SystemSheet(Runtime& runtime, const Alert& alert, const std::functi
     Pane& keys = add<Pane>();
     addKeys(keys, alert.buttons, onButton);
 
-    const float spacing = (alert.buttons.empty() ? 2 : 3) * MARGIN;
+    const float spacing = (alert.buttons.empty() ? 2.0F : 3.0F) * MARGIN;
     keys.fitInto(MAX_HEIGHT - spacing - std::min(words.fullHeight, LEAST_WORDS_HEIGHT));
     words.fitInto(MAX_HEIGHT - spacing - keys.size.y);
 

@@ -32,7 +32,8 @@ private:
         /// Two levels halve each side.
         int level;
 
-        auto operator<=>(const Reduction&) const = default;
+        auto operator<=>(const Reduction&) const =
+            default; // NOLINT(modernize-use-nullptr): written by the compiler
     };
 
     const Upload& uploadOf(const std::shared_ptr<const Texture>& texture, std::string_view suffix);

@@ -1,6 +1,7 @@
 #include "host/graphics/Renderer.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace vorbela::host {
 namespace {
@@ -336,7 +337,7 @@ float snapped(float coordinate) {
 }
 
 SDL_Color toBytes(Color color) {
-    const auto byte = [](float share) { return static_cast<Uint8>(share * 255 + 0.5F); };
+    const auto byte = [](float share) { return static_cast<Uint8>(std::lround(share * 255)); };
     color = color.clamped();
     return {byte(color.r), byte(color.g), byte(color.b), byte(color.a)};
 }

@@ -31,7 +31,8 @@ private:
         std::uint32_t color;
         std::uint32_t rimColor;
 
-        auto operator<=>(const Look&) const = default;
+        auto
+        operator<=>(const Look&) const = default; // NOLINT(modernize-use-nullptr): written by the compiler
     };
     /// With the pixels to the em.
     using Raster = std::pair<Look, float>;

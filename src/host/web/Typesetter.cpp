@@ -26,7 +26,7 @@ Rect toRect(const litehtml::position& place) {
             static_cast<float>(place.height)};
 }
 
-Color toColor(litehtml::web_color color) {
+Color toColor(const litehtml::web_color& color) {
     return Color::hex(static_cast<std::uint32_t>(color.red << 16 | color.green << 8 | color.blue),
                       static_cast<float>(color.alpha) / 255);
 }

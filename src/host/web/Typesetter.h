@@ -9,7 +9,7 @@
 namespace vorbela::host {
 
 Rect toRect(const litehtml::position& place);
-Color toColor(litehtml::web_color color);
+Color toColor(const litehtml::web_color& color);
 
 /// Measures text and pictures for litehtml, and writes what it draws into a `PageLayout`.
 class Typesetter final : public litehtml::document_container {

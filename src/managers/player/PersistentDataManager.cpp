@@ -20,9 +20,9 @@ constexpr std::string_view FREE_COINS_TIME = "lastFreeCoinsTime";
 /// Marks what was paid once, so that it is never paid again; a reset keeps them with the coins.
 constexpr std::string_view RECEIPT_PREFIX = "paid:";
 constexpr Timestamp FREE_COINS_BLOCKED = -1;
-constexpr Timestamp FREE_COINS_WAIT_SECONDS = 4 * 3600;
+constexpr Timestamp FREE_COINS_WAIT_SECONDS = Timestamp{4} * 3600;
 /// A traveller's clock may go back this far.
-constexpr Timestamp CLOCK_TOLERANCE_SECONDS = 2 * 3600;
+constexpr Timestamp CLOCK_TOLERANCE_SECONDS = Timestamp{2} * 3600;
 
 int saturated(std::int64_t value) {
     using Limits = std::numeric_limits<int>;

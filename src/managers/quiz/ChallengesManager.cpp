@@ -145,7 +145,7 @@ Result<ChallengeTurn> ChallengesManager::prepareTurn(const ServerReply& reply) {
 }
 
 void ChallengesManager::endChallenge(const ChallengeTurn& turn, const ChallengeScore& score, bool completed,
-                                     Owner& owner, OnVerdict onVerdict) {
+                                     Owner& owner, const OnVerdict& onVerdict) {
     Form form;
     form.add("userid", links_.session.user.value_or(UserRecord()).id)
         .add("sfidaid", turn.id)

@@ -84,7 +84,7 @@ public:
     /// called the player record is replaced, the counters are advanced and a win is paid. Nothing happens
     /// once `owner` has ended; the list then pays the win.
     void endChallenge(const ChallengeTurn& turn, const ChallengeScore& score, bool completed, Owner& owner,
-                      OnVerdict onVerdict);
+                      const OnVerdict& onVerdict);
 
 private:
     void onUpdatedChallengesReceived(const ServerReply& reply);

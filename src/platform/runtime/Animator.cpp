@@ -95,7 +95,7 @@ void Animator::cancelAllOf(const Lifetime& subject) {
 
 void Animator::update(const std::function<void()>& afterEach) {
     // By index, because callbacks append transitions; those wait for the next frame.
-    for (std::size_t i = 0, count = transitions_.size(); i < count; ++i) {
+    for (std::size_t i = 0, count = transitions_.size(); i < count; ++i) { // NOLINT(modernize-loop-convert)
         TransitionState& transition = *transitions_[i];
         if (transition.active() && transition.update() && transition.timing.onComplete) {
             transition.timing.onComplete();

@@ -33,8 +33,8 @@ public:
     ~SceneManager();
 
     template <class Params>
-    void define(SceneId<Params> id, Factory factory) {
-        factories_[id.name] = std::move(factory);
+    void define(const SceneId<Params>& id, Factory factory) {
+        factories_.insert_or_assign(id.name, std::move(factory));
     }
 
     /// Going to the current scene leaves and enters it again, without an effect.

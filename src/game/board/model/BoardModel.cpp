@@ -53,7 +53,7 @@ ActionList BoardModel::firePowerup(Code powerup, CellRef cell) {
 std::vector<CellRef> BoardModel::applyMagicWand(CellPair pair) {
     const Code from = grid_.getSymbol(pair.first);
     const Code to = grid_.getSymbol(pair.second);
-    const std::vector<CellRef> changed = cellsHolding(grid_, [from](Code code) { return code == from; });
+    std::vector<CellRef> changed = cellsHolding(grid_, [from](Code code) { return code == from; });
     for (const CellRef cell : changed) {
         grid_.setSymbol(cell, to);
     }

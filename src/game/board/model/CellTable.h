@@ -17,10 +17,10 @@ public:
 
 private:
     static std::size_t index(CellRef cell) {
-        return static_cast<std::size_t>((cell.i - 1) * MAX_BOARD_SIZE + cell.j - 1);
+        return static_cast<std::size_t>(cell.i - 1) * MAX_BOARD_SIZE + static_cast<std::size_t>(cell.j - 1);
     }
 
-    std::array<T, MAX_BOARD_SIZE * MAX_BOARD_SIZE> values_{};
+    std::array<T, std::size_t{MAX_BOARD_SIZE} * MAX_BOARD_SIZE> values_{};
 };
 
 } // namespace vorbela::board

@@ -23,7 +23,7 @@ Fault checkRange(std::string_view field, int value, int low, int high) {
 }
 
 Fault checkMask(std::string_view field, const std::string& mask, int boardSize) {
-    if (std::ssize(mask) != boardSize * boardSize) {
+    if (std::ssize(mask) != std::ptrdiff_t{boardSize} * boardSize) {
         return fmt::format("{} has {} characters for {} squares", field, mask.size(), boardSize * boardSize);
     }
     if (mask.find_first_not_of("01") != std::string::npos) {
@@ -34,10 +34,10 @@ Fault checkMask(std::string_view field, const std::string& mask, int boardSize) 
 
 Fault checkMeasures(const Level& level) {
     const LevelRecord& record = level.record;
-    if (const Fault fault = checkRange("numSymbols", record.numSymbols, MIN_SYMBOLS, CELL_BASE - 1)) {
+    if (Fault fault = checkRange("numSymbols", record.numSymbols, MIN_SYMBOLS, CELL_BASE - 1)) {
         return fault;
     }
-    if (const Fault fault = checkRange("boardSize", record.boardSize, LINE_LENGTH, MAX_BOARD_SIZE)) {
+    if (Fault fault = checkRange("boardSize", record.boardSize, LINE_LENGTH, MAX_BOARD_SIZE)) {
         return fault;
     }
     if (record.time <= 0) {
@@ -79,7 +79,7 @@ Fault checkGoalSquares(const LevelRecord& record) {
     if (record.goal.empty()) {
         return "it has none of goal, catchStars and goalSymbols";
     }
-    if (const Fault fault = checkMask("goal", record.goal, record.boardSize)) {
+    if (Fault fault = checkMask("goal", record.goal, record.boardSize)) {
         return fault;
     }
     for (const Grid squares(record.boardSize); const CellRef cell : squares.cells()) {
@@ -140,7 +140,7 @@ Result<Level> Level::from(LevelRecord record, GameMode mode, int number, int zen
     const GoalMode goalMode = goalModeOf(record, mode);
     Level level{std::move(record), mode, goalMode, number, zenStage};
     for (const auto check : {checkMeasures, checkSpecials, checkGoal}) {
-        if (const Fault fault = check(level)) {
+        if (Fault fault = check(level)) {
             return Failure{fmt::format("level {} is malformed: {}", number, *fault)};
         }
     }

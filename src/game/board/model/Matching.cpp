@@ -88,6 +88,7 @@ MatchGroup findMatch(const Grid& grid, Code code, CellRef cell) {
 
 std::vector<MatchGroup> matchesAround(const Grid& grid, CellRef cell) {
     std::vector<MatchGroup> groups;
+    groups.reserve(DIRECTIONS.size());
     for (const CellRef step : DIRECTIONS) {
         groups.push_back(findMatch(grid, grid.getSymbol(cell + step), cell));
     }

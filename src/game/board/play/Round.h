@@ -29,7 +29,7 @@ struct Carryover {
 /// level flow share.
 struct Round {
     /// Puts the board into `scene`, and the rest into the host's overlay.
-    Round(const Venue& venue, Node& scene, Level level, Carryover carryover);
+    Round(const Venue& venue, Node& scene, Level loaded, Carryover carryover);
     Round(const Round&) = delete;
     Round& operator=(const Round&) = delete;
 
