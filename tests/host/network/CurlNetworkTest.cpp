@@ -14,6 +14,19 @@ using enum DownloadEvent::Phase;
 
 const FileRef TARGET{"picture", Folder::Temporary};
 
+/// A reply of `bytes` bytes, with `pause` before each after the first.
+httplib::Server::Handler dripping(std::size_t bytes, std::chrono::milliseconds pause) {
+    return [bytes, pause](const Request&, Response& response) {
+        response.set_chunked_content_provider(
+            "text/plain", [bytes, pause](std::size_t sent, httplib::DataSink& sink) {
+                if (sent > 0) {
+                    std::this_thread::sleep_for(pause);
+                }
+                return sent < bytes ? sink.write("x", 1) : (sink.done(), true);
+            });
+    };
+}
+
 struct CurlNetworkTest : HostFixture {
     CurlNetworkTest() {
         server.Post("/echo", [this](const Request& request, Response& response) {
@@ -34,25 +47,9 @@ struct CurlNetworkTest : HostFixture {
                                           });
         });
         // Five bytes, a little apart.
-        server.Get("/trickle", [](const Request&, Response& response) {
-            response.set_chunked_content_provider(
-                "text/plain", [](std::size_t sent, httplib::DataSink& sink) {
-                    if (sent > 0) {
-                        std::this_thread::sleep_for(300ms);
-                    }
-                    return sent < 5 ? sink.write("x", 1) : (sink.done(), true);
-                });
-        });
+        server.Get("/trickle", dripping(5, 300ms));
         // One byte, and then nothing for a while.
-        server.Get("/stall", [](const Request&, Response& response) {
-            response.set_chunked_content_provider(
-                "text/plain", [](std::size_t sent, httplib::DataSink& sink) {
-                    if (sent > 0) {
-                        std::this_thread::sleep_for(3s);
-                    }
-                    return sent < 2 ? sink.write("x", 1) : (sink.done(), true);
-                });
-        });
+        server.Get("/stall", dripping(2, 3s));
         server.set_keep_alive_max_count(1);
         base = "http://127.0.0.1:" + std::to_string(server.bind_to_any_port("127.0.0.1"));
         serving = std::jthread([this] { server.listen_after_bind(); });
