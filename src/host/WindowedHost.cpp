@@ -193,7 +193,7 @@ void WindowedHost::draw() {
     stage().render(next_);
     if (stale_ || next_ != shown_) {
         std::swap(shown_, next_);
-        const bool final = graphics().present(shown_, runtime().screen());
+        const bool final = graphics().present(shown_, next_, runtime().screen());
         // A run that counts its frames would never end on a screen that stands still.
         stale_ = !final || framesLeft_;
         if (framesLeft_) {

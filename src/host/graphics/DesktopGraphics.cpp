@@ -21,8 +21,8 @@ void DesktopGraphics::decodeAhead(const DrawList& list, const Screen& screen) {
     }
 }
 
-bool DesktopGraphics::present(const DrawList& list, const Screen& screen) {
-    return painter_->present(list, {screen.visible, screen.toPixels()});
+bool DesktopGraphics::present(const DrawList& list, const DrawList& before, const Screen& screen) {
+    return painter_->present(list, before, {screen.visible, screen.toPixels()});
 }
 
 std::optional<Failure> DesktopGraphics::saveScreen(const DrawList& list, const Screen& screen,

@@ -17,8 +17,9 @@ public:
     Window& attach(Window window);
     /// Gets the list's pictures ready for their first showing, for which no window is needed yet.
     static void decodeAhead(const DrawList& list, const Screen& screen);
-    /// Shows the list in the attached window. False when showing it once more would look better.
-    bool present(const DrawList& list, const Screen& screen);
+    /// Shows the list in the attached window, where `before` was shown last. False when showing it once more
+    /// would look better.
+    bool present(const DrawList& list, const DrawList& before, const Screen& screen);
     /// Writes what a window would show as a PNG, or says why not.
     std::optional<Failure> saveScreen(const DrawList& list, const Screen& screen,
                                       const std::filesystem::path& file);

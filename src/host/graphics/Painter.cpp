@@ -38,7 +38,7 @@ Rect outward(const Rect& area) {
 
 } // namespace
 
-bool Painter::present(const DrawList& list, const View& view) {
+bool Painter::present(const DrawList& list, const DrawList& before, const View& view) {
     const Vec2 pixels = renderer_.outputSize();
     // The first frame goes straight to the window, so as not to wait for the canvas.
     const bool first = std::exchange(first_, false);
@@ -52,11 +52,10 @@ bool Painter::present(const DrawList& list, const View& view) {
         renderer_.present();
         return sharp;
     }
-    const Rect area = changedArea(list, view, pixels);
+    const Rect area = changedArea(list, before, view, pixels);
     renderer_.drawInto(shown_, [&] { shownSharp_ = area.empty() ? shownSharp_ : paint(list, view, area); });
     renderer_.show(shown_);
     renderer_.present();
-    shownList_ = list;
     shownView_ = view;
     return shownSharp_;
 }
@@ -95,17 +94,17 @@ void Painter::drawMesh(const DrawMesh& mesh, const Transform& toPixels, Blend bl
     renderer_.drawTriangles(vertices, blend);
 }
 
-Rect Painter::changedArea(const DrawList& list, const View& view, Vec2 pixels) {
+Rect Painter::changedArea(const DrawList& list, const DrawList& before, const View& view, Vec2 pixels) {
     const Rect whole = Rect::at({}, pixels);
-    if (!shownSharp_ || view != shownView_ || list.pixelsPerPoint != shownList_.pixelsPerPoint ||
-        list.commands.size() != shownList_.commands.size()) {
+    if (!shownSharp_ || view != shownView_ || list.pixelsPerPoint != before.pixelsPerPoint ||
+        list.commands.size() != before.commands.size()) {
         return whole;
     }
     Rect area;
     for (std::size_t i = 0; i < list.commands.size(); ++i) {
-        if (list.commands[i] != shownList_.commands[i]) {
+        if (list.commands[i] != before.commands[i]) {
             area = unitedWith(area, reach(list.commands[i], view));
-            area = unitedWith(area, reach(shownList_.commands[i], view));
+            area = unitedWith(area, reach(before.commands[i], view));
         }
     }
     return area.empty() ? area : outward(area.grown(BLEED_PIXELS)).intersected(whole);

@@ -22,8 +22,9 @@ public:
     Painter(SDL_Renderer& renderer, Typefaces& faces, const Log& log)
         : renderer_(renderer), pictures_(renderer_, log), texts_(renderer_, faces), faces_(faces) {}
 
-    /// Shows the list in the window. False when showing it once more would look better.
-    bool present(const DrawList& list, const View& view);
+    /// Shows the list in the window, where the last call showed `before`. False when showing it once more
+    /// would look better.
+    bool present(const DrawList& list, const DrawList& before, const View& view);
     Bitmap capture(const DrawList& list, const View& view, Vec2 pixelSize);
     /// What the window shows now.
     Bitmap shown() { return renderer_.read(shown_); }
@@ -34,8 +35,9 @@ private:
     /// Only within `area`, in pixels.
     bool paint(const DrawList& list, const View& view, const Rect& area);
     void drawMesh(const DrawMesh& mesh, const Transform& toPixels, Blend blend);
-    /// Where the window's picture and `list` may differ, in pixels of a window of that size.
-    Rect changedArea(const DrawList& list, const View& view, Vec2 pixels);
+    /// Where the window's picture, which shows `before`, and `list` may differ, in pixels of a window of that
+    /// size.
+    Rect changedArea(const DrawList& list, const DrawList& before, const View& view, Vec2 pixels);
     /// The pixels that a command may touch.
     Rect reach(const DrawCommand& command, const View& view);
 
@@ -45,7 +47,6 @@ private:
     Typefaces& faces_;
     /// What the window shows, and how it was drawn.
     Upload shown_;
-    DrawList shownList_;
     View shownView_;
     bool shownSharp_ = false;
     bool first_ = true;

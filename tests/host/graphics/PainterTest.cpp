@@ -59,11 +59,13 @@ TEST_F(PainterTest, AFrameThatChangesLittleLooksAsIfDrawnWhole) {
         {"nothing changes", scene({square({14, 9}, 8, RED), line("11:59", {20, 2})})},
     };
     // The first frame goes straight to the window, and the second fills the canvas.
-    painter.present(first, view);
-    painter.present(first, view);
+    painter.present(first, {}, view);
+    painter.present(first, first, view);
+    const DrawList* before = &first;
     for (const auto& [change, next] : changes) {
-        painter.present(next, view);
+        painter.present(next, *before, view);
         EXPECT_LE(difference(painter.shown(), painter.capture(next, view, pixels)), 1) << change;
+        before = &next;
     }
 }
 
