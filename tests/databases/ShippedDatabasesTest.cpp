@@ -1,3 +1,4 @@
+#include "databases/LengthTell.h"
 #include "managers/objectives/ObjectiveRules.h"
 #include "managers/objectives/ObjectiveType.h"
 #include "platform/data/Database.h"
@@ -6,6 +7,7 @@
 
 #include <gmock/gmock.h>
 
+#include <cmath>
 #include <map>
 
 namespace vorbela {
@@ -37,6 +39,29 @@ TEST(ShippedDatabases, TheQuestionsAreManyAndVaried) {
                 FROM domande d GROUP BY numRisposte, rispostaEsatta))",
          }) {
         EXPECT_EQ(db.value(claim).integer(), 1) << claim;
+    }
+}
+
+TEST(ShippedDatabases, NoRightAnswerStandsOutByItsLengthMoreThanChanceAllows) {
+    constexpr double CHANCE_ALLOWS = 2;
+    const Database db = shipped("domande/questions.db.txt");
+    databases::QuestionBank bank;
+    for (const auto& row : db.rows("SELECT rispostaGiusta, rispostaSbagliata FROM scalata")) {
+        bank.scalata.push_back({.risposte = {*row[0].text(), *row[1].text()}});
+    }
+    for (const auto& row : db.rows("SELECT rispostaEsatta, numRisposte, risposta1, risposta2, risposta3, "
+                                   "risposta4 FROM domande")) {
+        Question question{.indiceGiusta = *row[0].smallInteger()};
+        for (int answer = 0; answer < *row[1].smallInteger(); ++answer) {
+            question.risposte.push_back(*row[2 + answer].text());
+        }
+        bank.groups.push_back({std::move(question)});
+    }
+    ASSERT_GE(bank.scalata.size(), 1600U);
+
+    for (const auto& tell : databases::lengthTells(bank)) {
+        EXPECT_LE(std::abs(tell.longest.deviations()), CHANCE_ALLOWS) << databases::describe(tell);
+        EXPECT_LE(std::abs(tell.shortest.deviations()), CHANCE_ALLOWS) << databases::describe(tell);
     }
 }
 

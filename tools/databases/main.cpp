@@ -1,3 +1,4 @@
+#include "databases/LengthTell.h"
 #include "databases/ObjectiveTable.h"
 #include "databases/QuestionReader.h"
 #include "databases/QuestionTables.h"
@@ -23,7 +24,9 @@ constexpr std::string_view HELP = R"(Makes one of Vorbela's databases. The build
 Usage: vorbela-databases questions OUTPUT FOLDER FONT BOLD_FONT
        vorbela-databases objectives OUTPUT
 
-FOLDER holds the question texts; see resources/questions/README.md. They must fit the panel in the two fonts.
+FOLDER holds the question texts; see resources/questions/README.md. They must fit the panel in the two fonts,
+and the right answer must not stand out by its length: how often it is the only longest or the only shortest
+answer is printed for each kind, and a kind more than 3 standard deviations from chance is refused.
 )";
 
 int fail(std::string_view reason, int status = EXIT_FAILURE) {
@@ -60,6 +63,16 @@ int makeQuestions(const path& output, const path& folder, const path& font, cons
     }
     if (!reader.faults().empty()) {
         return EXIT_FAILURE;
+    }
+    bool guessable = false;
+    for (const KindTell& tell : lengthTells(reader.bank())) {
+        fmt::print("{}\n", describe(tell));
+        guessable = guessable || isTooStrong(tell);
+    }
+    if (guessable) {
+        return fail(fmt::format("the length of an answer gives the right one away more than {} standard "
+                                "deviations from chance: make wrong answers of other lengths",
+                                MAX_TELL_DEVIATIONS));
     }
     return make(output, [&reader](Database& db) { return writeQuestions(db, reader.bank()); });
 }

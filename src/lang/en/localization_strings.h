@@ -26,7 +26,7 @@ inline constexpr StringTable::Entry EN_ENTRIES[] = {
     // The help bubble's font has neither accents nor a colon.
     {"HELP_POWERUP_1", "Il boccone mangia un frutto o un biscotto a tua scelta."},
     {"HELP_POWERUP_2", "La bombetta colpisce una casella a tua scelta."},
-    {"HELP_POWERUP_3", "Lo scambio libero sposta due vicini anche senza fare una fila."},
+    {"HELP_POWERUP_3", "Lo scambio libero scambia due frutti vicini anche senza fare una fila."},
     {"HELP_POWERUP_4", "La clessidra ti restituisce un minuto di tempo."},
     {"HELP_POWERUP_5",
      "Con la bacchetta tocca due frutti. Tutti quelli del primo tipo diventano del secondo."},
