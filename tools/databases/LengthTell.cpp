@@ -59,7 +59,9 @@ std::vector<KindTell> lengthTells(const QuestionBank& bank) {
 
 std::string describe(const KindTell& tell) {
     const auto part = [](const Tell& one) {
-        return fmt::format("{} times (chance {:.1f}, {:+.1f} sd)", one.times, one.byChance, one.deviations());
+        // Adding zero turns a -0.0 that rounding leaves into 0.0.
+        const double deviations = std::round(one.deviations() * 10) / 10 + 0.0;
+        return fmt::format("{} times (chance {:.1f}, {:+.1f} sd)", one.times, one.byChance, deviations);
     };
     return fmt::format("{}: the right answer is the only longest {}, the only shortest {}", tell.kind,
                        part(tell.longest), part(tell.shortest));
