@@ -6,8 +6,10 @@
 namespace vorbela {
 namespace {
 
+using testing::AllOf;
 using testing::Contains;
 using testing::EndsWith;
+using testing::HasSubstr;
 using testing::IsEmpty;
 using testing::IsSupersetOf;
 using testing::Not;
@@ -82,6 +84,24 @@ TEST_F(Stores, SellAPackAfterACancelledPurchase) {
 
     tapOn("OK");
     waitFor("1150");
+}
+
+TEST_F(Stores, NameThePackAndItsPriceOnThePurchaseSheetWhereverThePricesComeFrom) {
+    for (const auto device : {host::DeviceKind::Android, host::DeviceKind::IPhone}) {
+        SCOPED_TRACE(host::DEVICE_KIND_NAMES.at(static_cast<std::size_t>(device)));
+        options.host.device = device;
+        restart();
+        reachHub();
+        open("MONETE", scenes::COIN_STORE);
+        for (const auto& [row, sheet] :
+             {std::pair{"420c      e 0,90 >", "420 monete\nPrezzo: 0,90 €\n\n"},
+              std::pair{"3.150c      e 3,59 >", "3.150 monete\nPrezzo: 3,59 €\n\n"}}) {
+            tapOn(row);
+            EXPECT_THAT(dialog().text, AllOf(StartsWith(sheet), HasSubstr("simulazione")));
+            EXPECT_EQ(answer("Annulla"), scenes::COIN_STORE.name);
+        }
+        open("btn_close", scenes::HUB);
+    }
 }
 
 TEST_F(Stores, DoNotStayBusyWhenPurchasesAreUnavailable) {

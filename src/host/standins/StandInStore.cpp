@@ -4,6 +4,8 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+
 namespace vorbela::host {
 namespace {
 
@@ -35,20 +37,33 @@ void StandInStore::loadProducts(const std::vector<std::string>& identifiers,
                                 Callback<const StoreCatalog&> onLoaded) {
     StoreCatalog catalog;
     for (const std::string& identifier : identifiers) {
-        catalog.products.push_back({identifier, priceOfTier(catalog.products.size() + 1)});
+        const StoreProduct* product = listed(identifier);
+        catalog.products.push_back(
+            product ? *product : StoreProduct{identifier, priceOfTier(catalog.products.size() + 1)});
     }
     scope_.after(0ms, [catalog, onLoaded = std::move(onLoaded)] { onLoaded(catalog); });
 }
 
 void StandInStore::purchase(const std::string& productIdentifier) {
+    // Like a store's own sheet, it says what is bought and for how much.
+    const StoreProduct* product = listed(productIdentifier);
+    const std::string what = product
+                                 ? fmt::format("{}\nPrezzo: {}", product->title.value_or(productIdentifier),
+                                               product->localizedPrice)
+                                 : productIdentifier;
     confirm(device_.dialogs, scope_,
             {.title = "Negozio simulato",
-             .text = "Questo acquisto è una simulazione: non ti verrà addebitato alcun importo.",
+             .text = what + "\n\nQuesto acquisto è una simulazione: non ti verrà addebitato alcun importo.",
              .accept = "Acquista"},
             [this, productIdentifier](bool accepted) {
                 onTransaction_(accepted ? charge(productIdentifier)
                                         : StoreTransaction{State::Cancelled, productIdentifier});
             });
+}
+
+const StoreProduct* StandInStore::listed(const std::string& identifier) const {
+    const auto found = std::ranges::find(listing_, identifier, &StoreProduct::productIdentifier);
+    return found != listing_.end() ? &*found : nullptr;
 }
 
 void StandInStore::finishTransaction(const StoreTransaction& transaction) {

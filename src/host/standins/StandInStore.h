@@ -15,6 +15,10 @@ public:
     /// As a phone's restrictions can, false turns every purchase down.
     bool purchasesAllowed = true;
 
+    /// What the store sells, each with the title and the price that it shows. A product that is not listed
+    /// sells at a price of the store's choosing, under its identifier.
+    void list(std::vector<StoreProduct> products) { listing_ = std::move(products); }
+
     void init(Callback<const StoreTransaction&> onTransaction) override;
     bool canLoadProducts() const override { return device_.system.info().platformName != "Android"; }
     bool canMakePurchases() const override { return purchasesAllowed; }
@@ -26,12 +30,14 @@ public:
     void restore() override {}
 
 private:
+    const StoreProduct* listed(const std::string& identifier) const;
     /// Keeps the purchase for the next run, or fails it.
     StoreTransaction charge(const std::string& productIdentifier);
     bool save() const;
 
     Scope scope_;
     Device device_;
+    std::vector<StoreProduct> listing_;
     Callback<const StoreTransaction&> onTransaction_;
     std::int64_t sales_ = 0;
     /// The product of each transaction, by the transaction's identifier.
