@@ -87,15 +87,23 @@ TEST_F(Stores, SellAPackAfterACancelledPurchase) {
 }
 
 TEST_F(Stores, NameThePackAndItsPriceOnThePurchaseSheetWhereverThePricesComeFrom) {
-    for (const auto device : {host::DeviceKind::Android, host::DeviceKind::IPhone}) {
+    // On an iPhone the store quotes the prices, elsewhere the game's list does; the sheet names the row's.
+    const struct {
+        host::DeviceKind device;
+        std::vector<std::pair<const char*, const char*>> rowsAndSheets;
+    } stores[] = {{host::DeviceKind::Android,
+                   {{"420c      e 0,90 >", "420 monete\nPrezzo: 0,90 €\n\n"},
+                    {"3.150c      e 3,59 >", "3.150 monete\nPrezzo: 3,59 €\n\n"}}},
+                  {host::DeviceKind::IPhone,
+                   {{"420c      e 0,89 >", "420 monete\nPrezzo: 0,89 €\n\n"},
+                    {"1.100c      e 1,79 >", "1.100 monete\nPrezzo: 1,79 €\n\n"}}}};
+    for (const auto& [device, rowsAndSheets] : stores) {
         SCOPED_TRACE(host::DEVICE_KIND_NAMES.at(static_cast<std::size_t>(device)));
         options.host.device = device;
         restart();
         reachHub();
         open("MONETE", scenes::COIN_STORE);
-        for (const auto& [row, sheet] :
-             {std::pair{"420c      e 0,90 >", "420 monete\nPrezzo: 0,90 €\n\n"},
-              std::pair{"3.150c      e 3,59 >", "3.150 monete\nPrezzo: 3,59 €\n\n"}}) {
+        for (const auto& [row, sheet] : rowsAndSheets) {
             tapOn(row);
             EXPECT_THAT(dialog().text, AllOf(StartsWith(sheet), HasSubstr("simulazione")));
             EXPECT_EQ(answer("Annulla"), scenes::COIN_STORE.name);

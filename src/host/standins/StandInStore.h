@@ -5,6 +5,8 @@
 #include "platform/runtime/Owner.h"
 #include "platform/services/Store.h"
 
+#include <map>
+
 namespace vorbela::host {
 
 /// A store that sells anything for nothing. Like a real one, it remembers a purchase until it is finished.
@@ -15,8 +17,8 @@ public:
     /// As a phone's restrictions can, false turns every purchase down.
     bool purchasesAllowed = true;
 
-    /// What the store sells, each with the title and the price that it shows. A product that is not listed
-    /// sells at a price of the store's choosing, under its identifier.
+    /// What the store sells, each with the title and the price that the game shows for it. Where the game
+    /// loads the products, the store quotes prices of its own choosing instead.
     void list(std::vector<StoreProduct> products) { listing_ = std::move(products); }
 
     void init(Callback<const StoreTransaction&> onTransaction) override;
@@ -38,6 +40,8 @@ private:
     Scope scope_;
     Device device_;
     std::vector<StoreProduct> listing_;
+    /// The price of each product loaded, by its identifier.
+    std::map<std::string, std::string> quoted_;
     Callback<const StoreTransaction&> onTransaction_;
     std::int64_t sales_ = 0;
     /// The product of each transaction, by the transaction's identifier.
