@@ -68,6 +68,11 @@ bool Host::isOver() const {
 }
 
 void Host::pressKey(KeyEvent::Key key) {
+    // As on a phone, the back key belongs to the alert that shows, and never reaches the screen beneath.
+    if (key == KeyEvent::Key::Back && dialogs_->back()) {
+        tidy();
+        return;
+    }
     if (!blocksInput(stage_.system())) {
         runtime_.events().raise(KeyEvent{key, KeyEvent::Phase::Down});
         runtime_.events().raise(KeyEvent{key, KeyEvent::Phase::Up});

@@ -36,7 +36,8 @@ public:
     bool isOver() const;
 
     void touch(Touch::Phase phase, Vec2 point);
-    /// A dialog or a full-screen advert keeps keys and text from the application.
+    /// A dialog or a full-screen advert keeps keys and text from the application. The back key on a dialog
+    /// chooses its cancelling button, if it has one.
     void pressKey(KeyEvent::Key key);
     void type(std::string text);
 

@@ -2,7 +2,11 @@
 
 #include "app/Application.h"
 #include "host/WindowedHost.h"
+#include "managers/services/InAppPurchaseManager.h"
 #include "platform/data/Files.h"
+#include "utilities/utils.h"
+
+#include <fmt/format.h>
 
 namespace vorbela {
 namespace {
@@ -23,7 +27,9 @@ Game::Game(host::Host& host, host::AdMode ads, const Settings& settings,
     : server_(std::move(server)),
       standIns_(host.stage(), host.device(), {.ads = ads, .serverUrl = settings.server.url}),
       application_(
-          std::make_unique<Application>(host.stage(), host.device(), standIns_.services(), settings)) {}
+          std::make_unique<Application>(host.stage(), host.device(), standIns_.services(), settings)) {
+    listCoinPacks();
+}
 
 Game::~Game() = default;
 
@@ -66,6 +72,15 @@ std::optional<Failure> Game::play(const LaunchOptions& options, const Opening& o
     }
     (*host)->run();
     return std::nullopt;
+}
+
+void Game::listCoinPacks() {
+    std::vector<StoreProduct> products;
+    for (const CoinPack& pack : context().purchases.listOfProducts()) {
+        products.push_back(
+            {pack.productId, pack.androidPrice, fmt::format("{} monete", utils::comma_value(pack.coins))});
+    }
+    standIns_.store().list(std::move(products));
 }
 
 Context& Game::context() {

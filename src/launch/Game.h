@@ -30,6 +30,8 @@ public:
 private:
     Game(host::Host& host, host::AdMode ads, const Settings& settings,
          std::optional<server::LocalServer> server);
+    /// The stand-in store sells the packs of the coin store, under their coins and their prices.
+    void listCoinPacks();
 
     std::optional<server::LocalServer> server_;
     host::StandIns standIns_;

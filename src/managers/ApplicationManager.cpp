@@ -218,6 +218,7 @@ bool ApplicationManager::acceptLogin(const ServerReply& reply) {
         return false;
     }
     links_.session.user = user;
+    links_.runtime.events().raise(PlayerChangedEvent{});
     links_.data.grantPalvessaAuth();
     return true;
 }

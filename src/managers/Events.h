@@ -36,6 +36,9 @@ struct FreeCoinsBlockedEvent {};
 /// The player is to see no more adverts.
 struct AdsDisabledEvent {};
 
+/// A login has paid its reward or changed the player's record: whatever shows the player shows it again.
+struct PlayerChangedEvent {};
+
 /// A new list of challenges has arrived.
 struct ChallengesEvent {};
 

@@ -1,5 +1,6 @@
 #include "drive/BoardSubject.h"
 #include "game/board/BoardEngine.h"
+#include "game/board/levels/LevelTable.h"
 #include "game/board/model/Matching.h"
 #include "game/board/view/BoardGeometry.h"
 #include "platform/scenes/SceneManager.h"
@@ -71,6 +72,25 @@ TEST_F(BoardGame, LevelOneIsWonByTouchesAndLeadsToTheNext) {
     waitFor(scenes::MAP);
     EXPECT_EQ(game().session.selectedLevel, 2);
     EXPECT_FALSE(board->engine());
+}
+
+TEST_F(BoardGame, NoHelpOfALevelHidesItsNumber) {
+    // A screen 480 points wide, as at 3:2 and 4:3, leaves the bubble the least room beside the number. One
+    // pixel to the point is enough to see it.
+    options.host.windowSize = SCREEN_SIZE;
+    for (int level = 1; level <= LevelTable::standard().count(); ++level) {
+        SCOPED_TRACE(level);
+        open({.mode = "classic", .level = level});
+        for (const HelpRecord& help : round().level.record.help) {
+            waitFor(help.msg);
+            // Once it has faded in.
+            wait(500ms);
+            Node& bubble = *nodeOf("help_1")->parent();
+            EXPECT_EQ(hiddenPixels(bubble, *nodeOf(fmt::format("LIVELLO {}", level))), 0) << help.code;
+            tapOn(help.msg);
+        }
+        quit();
+    }
 }
 
 TEST_F(BoardGame, TheStartOverlayTakesOneLifeAndThePriceOnlyWhenBothAreThere) {

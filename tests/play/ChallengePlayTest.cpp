@@ -1,3 +1,4 @@
+#include "platform/display/Shapes.h"
 #include "play/support/Contestant.h"
 
 namespace vorbela {
@@ -76,6 +77,27 @@ TEST_F(ChallengePlay, TwoPlayersMeetAndTheWinnerIsPaidOnceAcrossARestart) {
         anna.goToChallenges();
         EXPECT_EQ(anna.data().getCoins(), 250);
     }
+}
+
+TEST_F(ChallengePlay, TheTimeBarRunsOverTheQuestionsTrackAlone) {
+    anna.player.startChallenge();
+    Node& body = *anna.nodeOf("question_body");
+    const auto& parts = body.parent()->children();
+    const auto bar = std::ranges::find_if(
+        parts, [](const auto& part) { return dynamic_cast<const Rectangle*>(part.get()) != nullptr; });
+    ASSERT_NE(bar, parts.end());
+    const Rect reach = (*bar)->screenBounds();
+
+    // Drawn alone, the panel shows one colour along each row that the bar covers: its track, and no edge.
+    for (const auto& part : parts) {
+        part->visible = part.get() == &body;
+    }
+    int unlike = 0;
+    for (const auto& row : anna.shoot().within(reach)) {
+        unlike += static_cast<int>(std::ranges::count_if(
+            row, [&row](Color pixel) { return Screenshot::difference(pixel, row[row.size() / 2]) > 0.1F; }));
+    }
+    EXPECT_EQ(unlike, 0);
 }
 
 TEST_F(ChallengePlay, AWinThatTheClimbHasPaidIsNotPaidAgainByTheList) {

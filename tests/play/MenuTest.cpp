@@ -58,6 +58,7 @@ TEST_F(Menu, WithoutANetworkOffersOneRetryKeyUntilTheServerAnswers) {
 
     anna.back();
     anna.wait(1s);
+    EXPECT_EQ(anna.hiddenPixels(*anna.nodeOf("btn_green_big"), *anna.nodeOf("images/logo.png")), 0);
     anna.host().tap(PLAY_CENTER + Vec2{0, 15});
     anna.wait(1s);
     EXPECT_THAT(anna.texts(), ElementsAre("RIPROVA"));

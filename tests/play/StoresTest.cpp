@@ -6,8 +6,10 @@
 namespace vorbela {
 namespace {
 
+using testing::AllOf;
 using testing::Contains;
 using testing::EndsWith;
+using testing::HasSubstr;
 using testing::IsEmpty;
 using testing::IsSupersetOf;
 using testing::Not;
@@ -82,6 +84,32 @@ TEST_F(Stores, SellAPackAfterACancelledPurchase) {
 
     tapOn("OK");
     waitFor("1150");
+}
+
+TEST_F(Stores, NameThePackAndItsPriceOnThePurchaseSheetWhereverThePricesComeFrom) {
+    // On an iPhone the store quotes the prices, elsewhere the game's list does; the sheet names the row's.
+    const struct {
+        host::DeviceKind device;
+        std::vector<std::pair<const char*, const char*>> rowsAndSheets;
+    } stores[] = {{host::DeviceKind::Android,
+                   {{"420c      e 0,90 >", "420 monete\nPrezzo: 0,90 €\n\n"},
+                    {"3.150c      e 3,59 >", "3.150 monete\nPrezzo: 3,59 €\n\n"}}},
+                  {host::DeviceKind::IPhone,
+                   {{"420c      e 0,89 >", "420 monete\nPrezzo: 0,89 €\n\n"},
+                    {"1.100c      e 1,79 >", "1.100 monete\nPrezzo: 1,79 €\n\n"}}}};
+    for (const auto& [device, rowsAndSheets] : stores) {
+        SCOPED_TRACE(host::DEVICE_KIND_NAMES.at(static_cast<std::size_t>(device)));
+        options.host.device = device;
+        restart();
+        reachHub();
+        open("MONETE", scenes::COIN_STORE);
+        for (const auto& [row, sheet] : rowsAndSheets) {
+            tapOn(row);
+            EXPECT_THAT(dialog().text, AllOf(StartsWith(sheet), HasSubstr("simulazione")));
+            EXPECT_EQ(answer("Annulla"), scenes::COIN_STORE.name);
+        }
+        open("btn_close", scenes::HUB);
+    }
 }
 
 TEST_F(Stores, DoNotStayBusyWhenPurchasesAreUnavailable) {

@@ -47,6 +47,15 @@ bool SheetDialogs::press(std::string_view label) {
     return button != buttons.end();
 }
 
+bool SheetDialogs::back() {
+    tidy();
+    const auto alert = top();
+    if (alert && alert->buttons.size() >= 2) {
+        answerTop(static_cast<int>(alert->buttons.size()) - 1);
+    }
+    return alert.has_value();
+}
+
 void SheetDialogs::answerTop(int button) {
     const Entry answered = std::move(stack_.back());
     stack_.pop_back();

@@ -17,6 +17,9 @@ public:
     std::optional<Alert> top() const;
     /// False when the topmost alert has no such button.
     bool press(std::string_view label);
+    /// The back key: chooses the last button of the topmost alert when it has two or more, the one that
+    /// cancels. False when no alert shows.
+    bool back();
 
 private:
     struct Entry {

@@ -4,6 +4,8 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+
 namespace vorbela::host {
 namespace {
 
@@ -35,20 +37,34 @@ void StandInStore::loadProducts(const std::vector<std::string>& identifiers,
                                 Callback<const StoreCatalog&> onLoaded) {
     StoreCatalog catalog;
     for (const std::string& identifier : identifiers) {
-        catalog.products.push_back({identifier, priceOfTier(catalog.products.size() + 1)});
+        const std::string price = priceOfTier(catalog.products.size() + 1);
+        quoted_.insert_or_assign(identifier, price);
+        catalog.products.push_back({identifier, price});
     }
     scope_.after(0ms, [catalog, onLoaded = std::move(onLoaded)] { onLoaded(catalog); });
 }
 
 void StandInStore::purchase(const std::string& productIdentifier) {
+    // Like a store's own sheet, it says what is bought and for how much: the price that the store quoted,
+    // or else the one that the game shows.
+    const StoreProduct* product = listed(productIdentifier);
+    const auto quote = quoted_.find(productIdentifier);
+    const std::string price = quote != quoted_.end() ? quote->second : product ? product->localizedPrice : "";
+    const std::string name = product ? product->title.value_or(productIdentifier) : productIdentifier;
+    const std::string what = price.empty() ? name : fmt::format("{}\nPrezzo: {}", name, price);
     confirm(device_.dialogs, scope_,
             {.title = "Negozio simulato",
-             .text = "Questo acquisto è una simulazione: non ti verrà addebitato alcun importo.",
+             .text = what + "\n\nQuesto acquisto è una simulazione: non ti verrà addebitato alcun importo.",
              .accept = "Acquista"},
             [this, productIdentifier](bool accepted) {
                 onTransaction_(accepted ? charge(productIdentifier)
                                         : StoreTransaction{State::Cancelled, productIdentifier});
             });
+}
+
+const StoreProduct* StandInStore::listed(const std::string& identifier) const {
+    const auto found = std::ranges::find(listing_, identifier, &StoreProduct::productIdentifier);
+    return found != listing_.end() ? &*found : nullptr;
 }
 
 void StandInStore::finishTransaction(const StoreTransaction& transaction) {

@@ -36,6 +36,7 @@ public:
                 notifications_, analytics_, ads_ ? &*ads_ : nullptr};
     }
 
+    StandInStore& store() { return store_; }
     StandInAnalytics& analytics() { return analytics_; }
     StandInNotifications& notifications() { return notifications_; }
 

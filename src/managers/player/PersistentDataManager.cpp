@@ -161,6 +161,7 @@ bool PersistentDataManager::grantAuth(Setting flag, int reward) {
         return false;
     }
     scope_.runtime().events().raise(ToastRequest{fmt::format("Hai ricevto {} monete!", reward), 3s});
+    scope_.runtime().events().raise(PlayerChangedEvent{});
     return true;
 }
 

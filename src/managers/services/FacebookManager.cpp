@@ -1,5 +1,6 @@
 #include "managers/services/FacebookManager.h"
 
+#include "managers/Events.h"
 #include "managers/SceneIds.h"
 #include "managers/Session.h"
 #include "managers/player/PersistentDataManager.h"
@@ -67,8 +68,10 @@ void FacebookManager::inviteFriend() {
 
 void FacebookManager::updateConfigData(const std::string& fbId, const std::string& firstName) {
     Session& session = links_.session;
+    EventBus& events = links_.runtime.events();
     if (session.user) {
         session.user->name = firstName;
+        events.raise(PlayerChangedEvent{});
     }
 
     Form form;
@@ -77,10 +80,11 @@ void FacebookManager::updateConfigData(const std::string& fbId, const std::strin
         form.add("fbtoken", *accessToken_);
     }
     links_.server.post(Endpoint::GetConfig, std::move(form),
-                       scope_.bind([&session](const ServerReply& reply) {
+                       scope_.bind([&session, &events](const ServerReply& reply) {
                            if (std::optional<ConfigRecord> config = readConfig(reply.body)) {
                                session.user = config->player;
                                session.configData = std::move(config);
+                               events.raise(PlayerChangedEvent{});
                            }
                        }));
 }

@@ -19,7 +19,9 @@ public:
     virtual ~Dialogs() = default;
 
     /// The alert stays until a button is pressed, whose index (from 0) goes to `onButton`, or until the owner
-    /// of `onButton` ends. Ending the owner is how an alert without buttons is removed.
+    /// of `onButton` ends. Ending the owner is how an alert without buttons is removed. Of two or more
+    /// buttons the last is the one that cancels: the back key chooses it. An alert with one button ignores
+    /// that key.
     virtual void show(Alert alert, Callback<int> onButton) = 0;
 
     /// An alert whose buttons only close it.

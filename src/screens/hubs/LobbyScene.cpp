@@ -1,5 +1,6 @@
 #include "screens/hubs/LobbyScene.h"
 
+#include "managers/Events.h"
 #include "platform/particles/ParticleSystem.h"
 #include "ui/Backdrop.h"
 #include "ui/Key.h"
@@ -23,6 +24,8 @@ constexpr float NAME_WIDTH = 195;
 void LobbyScene::willEnter() {
     context_.time.refresh();
     refreshPlayer();
+    // A login may end while this screen shows, under an overlay or not: its outcome shows at once.
+    visit_.listen<PlayerChangedEvent>([this](const PlayerChangedEvent&) { refreshPlayer(); });
     topBar_->start();
     context_.particles.startAutoUpdate();
 }

@@ -1,5 +1,6 @@
 #include "play/support/Phone.h"
 
+#include "host/graphics/PictureFile.h"
 #include "platform/scenes/SceneManager.h"
 
 #include <ranges>
@@ -9,6 +10,35 @@ namespace {
 
 /// Longer than any change of scene takes.
 constexpr auto SETTLING_TIME = 600ms;
+
+/// A pixel that changes by more than this in any of red, green and blue shows what changed it.
+constexpr float INK_CHANGE = 0.25F;
+
+/// Where drawing a node changes the picture.
+std::vector<bool> changes(const Screenshot& with, const Screenshot& without) {
+    std::vector<bool> changed(std::min(with.pixels.size(), without.pixels.size()));
+    for (std::size_t i = 0; i < changed.size(); ++i) {
+        changed[i] = Screenshot::difference(with.pixels[i], without.pixels[i]) > INK_CHANGE;
+    }
+    return changed;
+}
+
+/// The last drawn of those that show.
+Node* frontmost(Node& node, std::string_view words) {
+    if (!node.shows()) {
+        return nullptr;
+    }
+    Node* found = nullptr;
+    if (const auto caption = node.caption(); caption && caption->words == words) {
+        found = &node;
+    }
+    for (const auto& child : node.children()) {
+        if (Node* inner = frontmost(*child, words)) {
+            found = inner;
+        }
+    }
+    return found;
+}
 
 } // namespace
 
@@ -108,6 +138,71 @@ std::optional<Vec2> Phone::find(std::string_view words) const {
         }
     }
     return std::nullopt;
+}
+
+Node* Phone::nodeOf(std::string_view words) const {
+    const Stage& stage = game().stage;
+    Node* found = nullptr;
+    for (Node* layer : {&stage.scenes(), &stage.top(), &stage.system()}) {
+        if (Node* inner = frontmost(*layer, words)) {
+            found = inner;
+        }
+    }
+    return found;
+}
+
+Screenshot Phone::shoot() const {
+    const Sandbox& sandbox = game().device.sandbox;
+    const FileRef file{"screenshot.png", Folder::Temporary};
+    const auto failure = host().screenshot(sandbox.writablePathOf(file).value());
+    EXPECT_EQ(failure.value_or(Failure{}).message, "");
+    const auto picture = host::PictureFile::open(sandbox, file);
+    const host::Bitmap bitmap = picture ? picture->decode("") : host::Bitmap();
+    Screenshot shot{.width = bitmap ? bitmap.width() : 0, .toPixels = host().runtime().screen().toPixels()};
+    if (bitmap) {
+        for (const auto [r, g, b, a] : bitmap.pixels()) {
+            shot.pixels.push_back(Color::hex(r << 16 | g << 8 | b, a / 255.F));
+        }
+    }
+    return shot;
+}
+
+int Phone::hiddenPixels(Node& front, Node& back) const {
+    const bool frontShows = std::exchange(front.visible, true);
+    const bool backShows = std::exchange(back.visible, true);
+    const Screenshot both = shoot();
+    front.visible = false;
+    const Screenshot behind = shoot();
+    back.visible = false;
+    const Screenshot neither = shoot();
+    front.visible = frontShows;
+    back.visible = backShows;
+
+    const std::vector<bool> frontInk = changes(both, behind);
+    const std::vector<bool> backInk = changes(behind, neither);
+    int hidden = 0;
+    for (std::size_t i = 0; i < std::min(frontInk.size(), backInk.size()); ++i) {
+        hidden += frontInk[i] && backInk[i] ? 1 : 0;
+    }
+    return hidden;
+}
+
+float Screenshot::difference(Color a, Color b) {
+    return std::max({std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)});
+}
+
+std::vector<std::vector<Color>> Screenshot::within(const Rect& area) const {
+    const Rect box = toPixels.apply(area);
+    const int height = width > 0 ? static_cast<int>(pixels.size()) / width : 0;
+    const auto first = [](float edge) { return static_cast<int>(std::ceil(edge - 0.5F)); };
+    std::vector<std::vector<Color>> rows;
+    for (int y = std::max(first(box.y), 0); y < std::min(first(box.bottom()), height); ++y) {
+        auto& row = rows.emplace_back();
+        for (int x = std::max(first(box.x), 0); x < std::min(first(box.right()), width); ++x) {
+            row.push_back(pixels[static_cast<std::size_t>(y * width + x)]);
+        }
+    }
+    return rows;
 }
 
 std::vector<std::string> Phone::captions(Caption::Kind kind) const {

@@ -10,6 +10,19 @@
 
 namespace vorbela {
 
+/// The pixels of a picture of the screen, row by row.
+struct Screenshot {
+    std::vector<Color> pixels;
+    int width = 0;
+    Transform toPixels;
+
+    /// The largest difference between the two in red, green or blue.
+    static float difference(Color a, Color b);
+
+    /// The rows of the pixels whose centres lie in an area of the screen, given in points.
+    std::vector<std::vector<Color>> within(const Rect& area) const;
+};
+
 /// One player's device with the whole game on it. A fixture derives from it, or holds several.
 ///
 ///     Phone anna;
@@ -67,6 +80,12 @@ public:
     std::vector<std::string> images() const { return captions(Caption::Kind::Image); }
     /// The centre of the frontmost text or image of that name.
     std::optional<Vec2> find(std::string_view words) const;
+    /// The frontmost text or image of that name, or null.
+    Node* nodeOf(std::string_view words) const;
+    /// The screen as drawn at the window's size.
+    Screenshot shoot() const;
+    /// How many pixels of `back` `front` hides: those that each changes when it is left out of the picture.
+    int hiddenPixels(Node& front, Node& back) const;
     /// Empty when there is no dialog.
     Alert dialog() const { return host().topDialog().value_or(Alert()); }
     /// The events given to the analytics client since the last call.

@@ -29,7 +29,9 @@ LevelRecord firstSquares() {
         .board = "1110011111100111111111110011110000111100111111111110011111100111",
         .goal = "0000000000000000000111000001110000011100000111000000000000000000",
         .specials = {{1, 8, {1}}, {3, 8, {1}}, {2, 7, {1}}},
-        .help = {swap, pointingDownAt(156, 118, "boardGoal",
+        // As low as the other helps that point down from the top, so that the bubble keeps below the level's
+        // number beside the board.
+        .help = {swap, pointingDownAt(156, 140, "boardGoal",
                                       "Fai una fila su ogni casella dorata|prima che scada il tempo.")},
     };
 }
