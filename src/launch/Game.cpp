@@ -4,6 +4,8 @@
 #include "host/WindowedHost.h"
 #include "platform/data/Files.h"
 
+#include <fmt/core.h>
+
 namespace vorbela {
 namespace {
 
@@ -35,6 +37,9 @@ Result<std::unique_ptr<Game>> Game::start(host::Host& host, const LaunchOptions&
         auto started = startServer(host, options);
         if (!started) {
             return started.failure();
+        }
+        if (const auto& notice = started->notice()) {
+            fmt::print(stderr, "vorbela: {}\n", *notice);
         }
         settings.server = {.url = started->baseUrl(), .signingKey = started->signingKey()};
         server = std::move(*started);
