@@ -13,6 +13,7 @@
 #include <netdb.h>
 
 #include <array>
+#include <list>
 #include <thread>
 
 namespace vorbela::server {
@@ -31,6 +32,9 @@ constexpr auto REPLY_TIME = 60s;
 /// Answering takes a worker; waiting for a request does not. Logins hash for a while, so there are more
 /// workers than cores: the other requests go on beside them.
 constexpr std::size_t WORKERS = 32;
+/// Beyond this, a new connection closes the one that has waited longest for its client, so that a flood of
+/// connections pushes out its own and not those that come between.
+constexpr std::size_t MAX_CONNECTIONS = 256;
 /// After running out of sockets, the server tries to accept again this soon.
 constexpr auto ACCEPT_AGAIN = 100ms;
 
@@ -82,13 +86,22 @@ struct KeptBody {
 
 using Parser = http::request_parser<KeptBody>;
 
+class Session;
+
 /// What the listener and its connections share.
 struct Shared {
     Shared(std::size_t keptBytes, HttpServer::Handler handler)
         : keptBytes(keptBytes), handler(std::move(handler)) {}
 
+    bool isFull() const { return waiting.size() + answering > MAX_CONNECTIONS; }
+
     std::size_t keptBytes;
     HttpServer::Handler handler;
+    // Only the loop's thread touches these two.
+    /// The connections that wait on their client, for its request or to take its reply, the longest first.
+    std::list<Session*> waiting;
+    /// The connections whose request a worker has.
+    std::size_t answering = 0;
     asio::io_context io{1};
     asio::thread_pool workers{WORKERS};
 };
@@ -118,6 +131,7 @@ public:
     }
 
     void start() {
+        wait();
         // One bound for the whole request, however it trickles in.
         stream_.expires_after(REQUEST_TIME);
         http::async_read_header(
@@ -125,7 +139,26 @@ public:
             [self = shared_from_this()](beast::error_code error, std::size_t) { self->headerRead(error); });
     }
 
+    /// Makes room for another connection.
+    void close() {
+        stopWaiting();
+        stream_.close();
+    }
+
 private:
+    void wait() {
+        if (!place_) {
+            place_ = shared_.waiting.insert(shared_.waiting.end(), this);
+        }
+    }
+
+    void stopWaiting() {
+        if (place_) {
+            shared_.waiting.erase(*place_);
+            place_.reset();
+        }
+    }
+
     void headerRead(const beast::error_code& error) {
         if (error == http::error::header_limit) {
             const bool started = !parser_.get().method_string().empty();
@@ -182,19 +215,25 @@ private:
                     .contentType = std::string(head[http::field::content_type]),
                     .body = std::move(head.body().kept),
                     .bodyRead = bodyRead};
+        stopWaiting();
+        ++shared_.answering;
         asio::post(shared_.workers, [self = shared_from_this()] {
             HttpReply answer = self->shared_.handler(self->request_);
-            asio::post(self->stream_.get_executor(),
-                       [self, answer = std::move(answer)]() mutable { self->reply(std::move(answer)); });
+            asio::post(self->stream_.get_executor(), [self, answer = std::move(answer)]() mutable {
+                --self->shared_.answering;
+                self->reply(std::move(answer));
+            });
         });
     }
 
     void reply(std::optional<HttpReply> answer) {
         if (!answer) {
+            stopWaiting();
             beast::error_code ignored;
             stream_.socket().shutdown(tcp::socket::shutdown_both, ignored);
             return;
         }
+        wait();
         const auto status = static_cast<http::status>(answer->status);
         response_ = std::make_shared<http::response<http::string_body>>(status, 11);
         // In the order that the server has always sent them.
@@ -212,6 +251,7 @@ private:
         }
         stream_.expires_after(REPLY_TIME);
         http::async_write(stream_, *response_, [self = shared_from_this()](beast::error_code, std::size_t) {
+            self->stopWaiting();
             beast::error_code ignored;
             self->stream_.socket().shutdown(tcp::socket::shutdown_send, ignored);
         });
@@ -223,6 +263,8 @@ private:
     Parser parser_;
     HttpRequest request_;
     std::shared_ptr<http::response<http::string_body>> response_;
+    /// Where it stands among the waiting connections, while it is one.
+    std::optional<std::list<Session*>::iterator> place_;
 };
 
 } // namespace
@@ -281,6 +323,9 @@ void HttpServer::Running::accept() {
             });
         }
         std::make_shared<Session>(std::move(socket), shared)->start();
+        if (shared.isFull()) {
+            shared.waiting.front()->close();
+        }
         accept();
     });
 }
@@ -307,13 +352,15 @@ int HttpServer::port() const {
 }
 
 bool isAddress(const std::string& text) {
-    addrinfo hints{.ai_flags = AI_PASSIVE, .ai_family = AF_UNSPEC, .ai_socktype = SOCK_STREAM};
+    // Written out, so that no name server is asked; "localhost" is the one name that every machine knows.
+    addrinfo hints{
+        .ai_flags = AI_PASSIVE | AI_NUMERICHOST, .ai_family = AF_UNSPEC, .ai_socktype = SOCK_STREAM};
     addrinfo* found = nullptr;
-    const bool resolved = !text.empty() && ::getaddrinfo(text.c_str(), nullptr, &hints, &found) == 0;
+    const bool numeric = ::getaddrinfo(text.c_str(), nullptr, &hints, &found) == 0;
     if (found != nullptr) {
         ::freeaddrinfo(found);
     }
-    return resolved;
+    return numeric || text == "localhost";
 }
 
 } // namespace vorbela::server

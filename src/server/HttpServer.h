@@ -31,7 +31,8 @@ struct HttpReply {
 
 /// Answers HTTP for as long as it lives, one request to a connection. A single thread waits on every
 /// connection, and only a request that has arrived whole, or run out of time, reaches a worker: a slow or
-/// silent client holds nothing but its own socket.
+/// silent client holds nothing but its own socket. Past a few hundred connections, the one that has waited
+/// longest for its client is closed.
 class HttpServer {
 public:
     /// Called on any of several threads at once.
@@ -55,7 +56,7 @@ private:
     std::unique_ptr<Running> running_;
 };
 
-/// True for an address, or a name that gives one, that a server could listen on.
+/// True for an address that a server could listen on: numbers, such as "0.0.0.0" or "::1", or "localhost".
 bool isAddress(const std::string& text);
 
 } // namespace vorbela::server
