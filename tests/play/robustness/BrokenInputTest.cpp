@@ -13,6 +13,7 @@
 #include <fmt/core.h>
 #include <httplib.h>
 
+#include <algorithm>
 #include <array>
 #include <fstream>
 #include <thread>
@@ -310,8 +311,8 @@ TEST_F(BrokenRequests, AreRefusedInWordsAndChangeNothing) {
     EXPECT_TRUE(config()["player"]["id"].number());
 }
 
-/// Clients that hold a connection open, each kind in numbers, and what the server must have done to them
-/// by the time they give up.
+/// Clients that hold a connection open, each kind in numbers and all at once, and what the server must have
+/// done to them by the time they give up.
 struct Hostile {
     const char* name;
     int connections;
@@ -344,41 +345,40 @@ TEST_F(BrokenRequests, DoNotHoldUpAnyoneElse) {
     ASSERT_TRUE(server) << server.failure().message;
     ASSERT_TRUE(config()["player"]["id"].number());
     const std::string before = stored();
-    for (const Hostile& hostile : HOSTILES) {
-        SCOPED_TRACE(hostile.name);
-        const auto start = Steady::now();
-        std::vector<std::unique_ptr<RawConnection>> connections;
-        std::jthread clients([&] {
-            for (int index = 0; index < hostile.connections; ++index) {
-                connections.push_back(std::make_unique<RawConnection>(port()));
+    const auto start = Steady::now();
+    std::vector<std::vector<std::unique_ptr<RawConnection>>> connections(HOSTILES.size());
+    std::jthread clients([&] {
+        for (std::size_t kind = 0; kind < HOSTILES.size(); ++kind) {
+            for (int index = 0; index < HOSTILES[kind].connections; ++index) {
+                connections[kind].push_back(std::make_unique<RawConnection>(port()));
+                connections[kind].back()->send(HOSTILES[kind].opening);
             }
-            for (const auto& connection : connections) {
-                connection->send(hostile.opening);
-            }
-            for (auto next = start + 1s; !hostile.trickle.empty() && next < start + HOSTILE_TIME;
-                 next += 1s) {
-                std::this_thread::sleep_until(next);
-                for (const auto& connection : connections) {
-                    connection->send(hostile.trickle);
+        }
+        for (auto next = start + 1s; next < start + HOSTILE_TIME; next += 1s) {
+            std::this_thread::sleep_until(next);
+            for (std::size_t kind = 0; kind < HOSTILES.size(); ++kind) {
+                for (const auto& connection : connections[kind]) {
+                    connection->send(HOSTILES[kind].trickle);
                 }
             }
-            std::this_thread::sleep_until(start + HOSTILE_TIME);
+        }
+        std::this_thread::sleep_until(start + HOSTILE_TIME);
+    });
+    for (const auto after : PROBES_AFTER) {
+        std::this_thread::sleep_until(start + after);
+        const auto asked = Steady::now();
+        // From the same address as the others, as friends behind one router are.
+        EXPECT_TRUE(config()["player"]["id"].number());
+        EXPECT_LT(Steady::now() - asked, PROMPTLY);
+    }
+    clients.join();
+    for (std::size_t kind = 0; kind < HOSTILES.size(); ++kind) {
+        const Hostile& hostile = HOSTILES[kind];
+        const auto dealtWith = std::ranges::count_if(connections[kind], [&](const auto& connection) {
+            return hostile.closed ? connection->closedWithin(0ms)
+                                  : connection->receive(PROMPTLY).find(R"("errcode":1)") != std::string::npos;
         });
-        for (const auto after : PROBES_AFTER) {
-            std::this_thread::sleep_until(start + after);
-            const auto asked = Steady::now();
-            // From the same address as the others, as friends behind one router are.
-            EXPECT_TRUE(config()["player"]["id"].number());
-            EXPECT_LT(Steady::now() - asked, PROMPTLY);
-        }
-        clients.join();
-        for (const auto& connection : connections) {
-            if (hostile.closed) {
-                EXPECT_TRUE(connection->closedWithin(0ms));
-            } else {
-                EXPECT_THAT(connection->receive(PROMPTLY), testing::HasSubstr(R"("errcode":1)"));
-            }
-        }
+        EXPECT_EQ(dealtWith, hostile.connections) << hostile.name;
     }
     EXPECT_EQ(stored(), before);
 }
