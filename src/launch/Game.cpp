@@ -8,6 +8,8 @@
 
 #include <fmt/format.h>
 
+#include <fmt/core.h>
+
 namespace vorbela {
 namespace {
 
@@ -41,6 +43,9 @@ Result<std::unique_ptr<Game>> Game::start(host::Host& host, const LaunchOptions&
         auto started = startServer(host, options);
         if (!started) {
             return started.failure();
+        }
+        if (const auto& notice = started->notice()) {
+            fmt::print(stderr, "vorbela: {}\n", *notice);
         }
         settings.server = {.url = started->baseUrl(), .signingKey = started->signingKey()};
         server = std::move(*started);

@@ -1,6 +1,7 @@
 #include "launch/SettingsFile.h"
 
 #include "platform/data/Files.h"
+#include "server/Secrets.h"
 
 #include <fmt/core.h>
 #include <toml++/toml.h>
@@ -37,6 +38,16 @@ Reader address(std::string& target) {
     };
 }
 
+Reader signingKey(std::string& target) {
+    return [&target](const toml::node& node) -> std::optional<std::string> {
+        // Empty is the same as absent.
+        if (text(target)(node) || !(target.empty() || server::isSigningKey(target))) {
+            return "16 letters and digits";
+        }
+        return std::nullopt;
+    };
+}
+
 Reader placements(std::vector<std::string>& target) {
     return [&target](const toml::node& node) -> std::optional<std::string> {
         const toml::array* list = node.as_array();
@@ -66,7 +77,7 @@ Readers readersFor(LaunchOptions& options) {
     Settings& settings = options.settings;
     return {
         {"server.url", address(settings.server.url)},
-        {"server.signing_key", text(settings.server.signingKey)},
+        {"server.signing_key", signingKey(settings.server.signingKey)},
         {"device.id", text(options.host.deviceId)},
         {"pages.account_url", address(settings.pages.accountUrl)},
         {"pages.mobile_account_url", address(settings.pages.mobileAccountUrl)},

@@ -5,9 +5,15 @@
 
 #include <algorithm>
 #include <array>
+#include <thread>
 
 namespace vorbela::server {
 namespace {
+
+constexpr unsigned MAX_HASHES_AT_ONCE = 8;
+/// A login checks its password again only when an account of that name was made meanwhile, which happens
+/// once.
+constexpr int PASSWORD_ATTEMPTS = 3;
 
 Result<Json> ownRecord(const Result<Player>& player) {
     if (!player) {
@@ -37,7 +43,8 @@ struct Endpoints::Route {
 };
 
 Endpoints::Endpoints(Database database, QuestionSet questions, std::string signingKey, std::uint64_t seed)
-    : database_(std::move(database)),
+    : hashing_(std::clamp(std::thread::hardware_concurrency(), 1U, MAX_HASHES_AT_ONCE)),
+      database_(std::move(database)),
       questions_(std::move(questions)),
       signingKey_(std::move(signingKey)),
       demoPlayers_(players_, challenges_, referee_, questions_, seed) {}
@@ -66,17 +73,48 @@ Json Endpoints::answer(const Request& request) {
     if (!route->signedFields.empty() && !form->isSigned(route->signedFields, signingKey_)) {
         return replies::refusal({refusals::WRONG_CHECKSUM});
     }
-    Result<Json> reply = Failure{refusals::NOT_STORED};
-    const bool stored = database_.transaction([&] {
-        if (catchUp(request.now)) {
-            reply = (this->*route->handler)(*form, request);
+    for (int attempt = 0; attempt < PASSWORD_ATTEMPTS; ++attempt) {
+        const auto password = checkPassword(*route, *form);
+        const std::scoped_lock lock(turn_);
+        if (!isCurrent(password, *form)) {
+            continue;
         }
-        return static_cast<bool>(reply);
-    });
-    if (!reply) {
-        return replies::refusal(reply.failure());
+        password_ = password;
+        Result<Json> reply = Failure{refusals::NOT_STORED};
+        const bool stored = database_.transaction([&] {
+            if (catchUp(request.now)) {
+                reply = (this->*route->handler)(*form, request);
+            }
+            return static_cast<bool>(reply);
+        });
+        password_.reset();
+        if (!reply) {
+            return replies::refusal(reply.failure());
+        }
+        return stored ? *reply : replies::refusal({refusals::NOT_STORED});
     }
-    return stored ? *reply : replies::refusal({refusals::NOT_STORED});
+    return replies::refusal({refusals::NOT_STORED});
+}
+
+std::optional<PasswordCheck> Endpoints::checkPassword(const Route& route, const Form& form) {
+    const auto user = form.text("username");
+    const auto password = form.text("password");
+    if (route.handler != &Endpoints::logIn || !user || !password) {
+        return std::nullopt;
+    }
+    std::optional<std::string> stored;
+    {
+        const std::scoped_lock lock(turn_);
+        stored = players_.passwordHashOf(*user);
+    }
+    hashing_.acquire();
+    auto check = Players::checkPassword(*password, stored);
+    hashing_.release();
+    return check;
+}
+
+bool Endpoints::isCurrent(const std::optional<PasswordCheck>& check, const Form& form) const {
+    return !check || players_.passwordHashOf(form.text("username").value_or("")) == check->against;
 }
 
 bool Endpoints::catchUp(Timestamp now) {
@@ -106,10 +144,10 @@ Result<Json> Endpoints::logIn(const Form& form, const Request&) {
     const auto device = form.text("deviceid");
     const auto user = form.text("username");
     const auto password = form.text("password");
-    if (!device || !user || !password) {
+    if (!device || !user || !password || !password_) {
         return Failure{refusals::MALFORMED};
     }
-    return ownRecord(players_.logIn(*device, *user, *password));
+    return ownRecord(players_.logIn(*device, *user, *password_));
 }
 
 Result<Json> Endpoints::logInWithToken(const Form& form, const Request&) {

@@ -4,9 +4,13 @@
 #include "server/DemoPlayers.h"
 #include "server/Form.h"
 
+#include <mutex>
+#include <semaphore>
+
 namespace vorbela::server {
 
-/// The protocol without its transport: a request's body in, a reply out. For one thread at a time.
+/// The protocol without its transport: a request's body in, a reply out. Any number of threads may ask at
+/// once; each request's storage is done in turn with the others, and only that.
 class Endpoints {
 public:
     struct Request {
@@ -28,6 +32,8 @@ private:
     struct Route;
 
     static const Route* routeTo(std::string_view endpoint);
+    std::optional<PasswordCheck> checkPassword(const Route& route, const Form& form);
+    bool isCurrent(const std::optional<PasswordCheck>& check, const Form& form) const;
     bool catchUp(Timestamp now);
 
     Result<Json> getConfig(const Form& form, const Request& request);
@@ -44,6 +50,13 @@ private:
     Result<Challenge> challengeAnyone(PlayerId player, int dbVersion, Timestamp now);
     Result<Challenge> challengeFriend(PlayerId player, int dbVersion, const Form& form, Timestamp now);
     Result<Json> replyWith(const Result<Challenge>& challenge, Timestamp now) const;
+
+    /// Taken for whatever reads or writes the storage.
+    std::mutex turn_;
+    /// Each hash takes tens of megabytes, so only so many are worked out at once.
+    std::counting_semaphore<> hashing_;
+    /// The login being answered, while it holds the turn.
+    std::optional<PasswordCheck> password_;
 
     Database database_;
     QuestionSet questions_;

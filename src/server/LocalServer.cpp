@@ -2,15 +2,13 @@
 
 #include "platform/data/Files.h"
 #include "server/Endpoints.h"
+#include "server/HttpServer.h"
 #include "server/Secrets.h"
 #include "server/Storage.h"
 
 #include <fmt/core.h>
-#include <httplib.h>
 
-#include <latch>
-#include <mutex>
-#include <thread>
+#include <regex>
 
 namespace vorbela::server {
 namespace {
@@ -19,35 +17,13 @@ constexpr auto DATABASE_FILE = "server.db";
 constexpr auto KEY_FILE = "signing.key";
 constexpr auto QUESTIONS_PATH = "/questions.db";
 
-constexpr std::size_t WORKERS = 4;
-/// How long a silent client can hold a worker.
-constexpr auto PATIENCE = 2s;
-/// An oversized body is read this far, or its sender would see a broken connection and not the refusal.
-constexpr std::size_t MAX_DRAINED_BYTES = 16 << 20;
-
-constexpr int HTTP_OK = 200;
 constexpr int HTTP_NOT_FOUND = 404;
 
-/// Keeps just enough of an oversized body to have it refused. Empty when the body cannot be read.
-std::string readBody(const httplib::Request& request, const httplib::ContentReader& reader) {
-    std::string body;
-    std::size_t total = 0;
-    const auto receive = [&](const char* bytes, std::size_t count) {
-        if (total <= Form::MAX_BYTES) {
-            body.append(bytes, count);
-        }
-        total += count;
-        return total <= MAX_DRAINED_BYTES;
-    };
-    return !request.is_multipart_form_data() && reader(receive) ? body : "";
-}
+constexpr auto ENDPOINT = R"(/VROServer-war/(\w{1,32}))";
+constexpr auto PICTURE = R"(/pictures/(\d{1,32})\.png)";
 
-void sendFile(httplib::Response& response, const std::optional<std::string>& content, const char* type) {
-    if (content) {
-        response.set_content(*content, type);
-    } else {
-        response.status = HTTP_NOT_FOUND;
-    }
+HttpReply fileReply(const std::optional<std::string>& content, const char* type) {
+    return content ? HttpReply{.body = *content, .type = type} : HttpReply{.status = HTTP_NOT_FOUND};
 }
 
 } // namespace
@@ -60,84 +36,48 @@ struct LocalServer::Running {
           signingKey(key),
           endpoints(std::move(database), questions, key, options.seed) {}
 
-    ~Running() { http.stop(); }
-
-    void route();
-    bool bind(const std::string& address, int port);
-    void listen();
-    std::string answer(const httplib::Request& request, const std::string& body);
+    HttpReply route(const HttpRequest& request);
+    std::string answer(const HttpRequest& request, const std::string& endpoint);
 
     const Clock& clock;
     std::filesystem::path resources;
     QuestionSet questions;
     std::string signingKey;
     std::optional<std::filesystem::path> signingKeyFile;
+    std::optional<std::string> notice;
     std::string baseUrl;
-
-    std::mutex turn;
     Endpoints endpoints;
-
-    httplib::Server http;
-    socket_t socket = INVALID_SOCKET;
-    std::latch listening{1};
-    std::jthread listener;
+    /// Last, so that it stops before what it calls goes.
+    std::optional<HttpServer> http;
 };
 
-void LocalServer::Running::route() {
-    using httplib::Request;
-    using httplib::Response;
-    http.Post(R"(/VROServer-war/(\w{1,32}))",
-              [this](const Request& request, Response& response, const httplib::ContentReader& reader) {
-                  response.set_content(answer(request, readBody(request, reader)), "application/json");
-                  // A refusal travels in the reply, whatever was wrong with the body.
-                  response.status = HTTP_OK;
-              });
-    http.Get(R"(/pictures/(\d{1,32})\.png)", [this](const Request& request, Response& response) {
-        const auto picture = DemoPlayers::pictureOf(request.matches.str(1));
-        sendFile(response, picture ? readFile(resources / *picture) : std::nullopt, "image/png");
-    });
-    http.Get(QUESTIONS_PATH, [this](const Request&, Response& response) {
-        sendFile(response, readFile(questions.file), "application/octet-stream");
-    });
-}
-
-bool LocalServer::Running::bind(const std::string& address, int port) {
-    // One request to a connection: an idle one would hold a worker, and hold up the stop.
-    http.set_keep_alive_max_count(1).set_keep_alive_timeout(PATIENCE.count()).set_read_timeout(PATIENCE);
-    http.set_payload_max_length(MAX_DRAINED_BYTES).set_tcp_nodelay(true);
-    // The library's own options would let two servers share a port without a word.
-    http.set_socket_options([this](socket_t created) {
-        const int on = 1;
-        ::setsockopt(created, SOL_SOCKET, SO_REUSEADDR, &on, sizeof on);
-        socket = created;
-    });
-    if (port == 0 ? (port = http.bind_to_any_port(address)) < 0 : !http.bind_to_port(address, port)) {
-        return false;
+HttpReply LocalServer::Running::route(const HttpRequest& request) {
+    static const std::regex endpoint(ENDPOINT);
+    static const std::regex picture(PICTURE);
+    std::smatch match;
+    if (request.method == "POST" && std::regex_match(request.path, match, endpoint)) {
+        // A refusal travels in the reply, whatever was wrong with the body.
+        return {.body = answer(request, match.str(1)), .type = "application/json"};
     }
-    // The library queues five connections, and a client beyond them would wait a second to try again.
-    ::listen(socket, SOMAXCONN);
-    const bool ipv6 = address.find(':') != std::string::npos;
-    baseUrl = fmt::format("http://{}:{}", ipv6 ? '[' + address + ']' : address, port);
-    return true;
+    if (request.method != "GET" && request.method != "HEAD") {
+        return {.status = HTTP_NOT_FOUND};
+    }
+    if (std::regex_match(request.path, match, picture)) {
+        const auto file = DemoPlayers::pictureOf(match.str(1));
+        return fileReply(file ? readFile(resources / *file) : std::nullopt, "image/png");
+    }
+    if (request.path == QUESTIONS_PATH) {
+        return fileReply(readFile(questions.file), "application/octet-stream");
+    }
+    return {.status = HTTP_NOT_FOUND};
 }
 
-void LocalServer::Running::listen() {
-    // A stop is lost unless the loop has begun, which is when it asks for its workers.
-    http.new_task_queue = [this] {
-        listening.count_down();
-        return new httplib::ThreadPool(WORKERS);
-    };
-    listener = std::jthread([this] { http.listen_after_bind(); });
-    listening.wait();
-}
-
-std::string LocalServer::Running::answer(const httplib::Request& request, const std::string& body) {
+std::string LocalServer::Running::answer(const HttpRequest& request, const std::string& endpoint) {
     // A server that listens on every address knows its own only from the client.
-    const std::string origin =
-        request.has_header("Host") ? "http://" + request.get_header_value("Host") : baseUrl;
-    const std::scoped_lock lock(turn);
-    const Json reply = endpoints.answer({.endpoint = request.matches.str(1),
-                                         .body = body,
+    const std::string origin = request.host.empty() ? baseUrl : "http://" + request.host;
+    const bool readable = request.bodyRead && !request.contentType.starts_with("multipart/form-data");
+    const Json reply = endpoints.answer({.endpoint = endpoint,
+                                         .body = readable ? request.body : "",
                                          .now = clock.now(),
                                          .questionsUrl = origin + QUESTIONS_PATH});
     return reply.dump();
@@ -148,7 +88,8 @@ Result<LocalServer> LocalServer::start(const Options& options, const Clock& cloc
         return Failure{fmt::format("cannot make {}: {}", options.dataFolder.string(), error.message())};
     }
     const std::filesystem::path keyFile = options.dataFolder / KEY_FILE;
-    const Result<std::string> key = options.signingKey ? *options.signingKey : keptSigningKey(keyFile);
+    const Result<KeptKey> key =
+        options.signingKey ? KeptKey{.key = *options.signingKey} : keptSigningKey(keyFile);
     if (!key) {
         return key.failure();
     }
@@ -156,15 +97,23 @@ Result<LocalServer> LocalServer::start(const Options& options, const Clock& cloc
     if (!database) {
         return database.failure();
     }
-    auto running = std::make_unique<Running>(options, clock, std::move(*database), *key);
+    auto running = std::make_unique<Running>(options, clock, std::move(*database), key->key);
     if (!options.signingKey) {
         running->signingKeyFile = keyFile;
     }
-    running->route();
-    if (!running->bind(options.address, options.port)) {
-        return Failure{fmt::format("cannot listen on {}, port {}", options.address, options.port)};
+    if (key->renewed) {
+        running->notice = fmt::format("{} held no signing key, so it now holds a new one", keyFile.string());
     }
-    running->listen();
+    const bool ipv6 = options.address.find(':') != std::string::npos;
+    const std::string host = ipv6 ? '[' + options.address + ']' : options.address;
+    auto http = HttpServer::start(
+        options.address, options.port, Form::MAX_BYTES + 1,
+        [running = running.get()](const HttpRequest& request) { return running->route(request); });
+    if (!http) {
+        return http.failure();
+    }
+    running->baseUrl = fmt::format("http://{}:{}", host, http->port());
+    running->http = std::move(*http);
     return LocalServer(std::move(running));
 }
 
@@ -183,6 +132,10 @@ const std::string& LocalServer::signingKey() const {
 
 const std::optional<std::filesystem::path>& LocalServer::signingKeyFile() const {
     return running_->signingKeyFile;
+}
+
+const std::optional<std::string>& LocalServer::notice() const {
+    return running_->notice;
 }
 
 } // namespace vorbela::server

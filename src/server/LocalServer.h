@@ -27,6 +27,8 @@ public:
     const std::string& signingKey() const;
     /// Where the key is kept. Absent when the options gave one.
     const std::optional<std::filesystem::path>& signingKeyFile() const;
+    /// What the start mended, for the user to be told in one line.
+    const std::optional<std::string>& notice() const;
 
 private:
     struct Running;

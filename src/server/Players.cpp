@@ -41,10 +41,22 @@ Result<Player> Players::admit(const std::string& device) {
     return known ? *known : seat(device, save({}));
 }
 
+std::optional<std::string> Players::passwordHashOf(const std::string& user) const {
+    const auto owner = find("palvessaUser = ?", {user});
+    return owner ? std::optional(owner->passwordHash.value_or("")) : std::nullopt;
+}
+
+PasswordCheck Players::checkPassword(const std::string& password, const std::optional<std::string>& stored) {
+    if (stored) {
+        return {.against = stored, .matches = matchesPassword(password, *stored)};
+    }
+    return {.hash = hashPassword(password)};
+}
+
 Result<Player> Players::logIn(const std::string& device, const std::string& user,
-                              const std::string& password) {
+                              const PasswordCheck& password) {
     if (const auto owner = find("palvessaUser = ?", {user})) {
-        if (!matchesPassword(password, owner->passwordHash.value_or(""))) {
+        if (!password.matches) {
             return Failure{refusals::WRONG_PASSWORD};
         }
         return seat(device, *owner);
@@ -52,7 +64,7 @@ Result<Player> Players::logIn(const std::string& device, const std::string& user
     const auto current = onDevice(device);
     Player player = current && !current->palvessaUser ? *current : Player();
     player.palvessaUser = user;
-    player.passwordHash = hashPassword(password);
+    player.passwordHash = password.hash;
     player.token = randomSecret(TOKEN_LENGTH);
     if (!player.passwordHash || !player.token) {
         return Failure{refusals::NOT_STORED};

@@ -5,6 +5,15 @@
 
 namespace vorbela::server {
 
+/// What a password proves, worked out apart from the storage because it is slow.
+struct PasswordCheck {
+    /// The account's hash that it was checked against. Absent when there was no such account.
+    std::optional<std::string> against;
+    bool matches = false;
+    /// For a new account.
+    std::optional<std::string> hash;
+};
+
 /// The stored players, which of them each device plays as, and the logins that change that.
 class Players {
 public:
@@ -17,8 +26,14 @@ public:
 
     /// The device's player. A new device gets a new guest.
     Result<Player> admit(const std::string& device);
-    /// The first login with a name makes the account, and a guest keeps what they have earned.
-    Result<Player> logIn(const std::string& device, const std::string& user, const std::string& password);
+    /// The hash of the account with that name. Absent when there is none.
+    std::optional<std::string> passwordHashOf(const std::string& user) const;
+    /// Against what `passwordHashOf` gave. Needs no storage, so it can run beside other requests.
+    static PasswordCheck checkPassword(const std::string& password, const std::optional<std::string>& stored);
+
+    /// The first login with a name makes the account, and a guest keeps what they have earned. The password
+    /// was checked against what is stored now.
+    Result<Player> logIn(const std::string& device, const std::string& user, const PasswordCheck& password);
     Result<Player> logInWithToken(const std::string& device, const std::string& token);
 
     /// Gives the player as stored, with an id.

@@ -8,6 +8,7 @@
 #include <openssl/evp.h>
 #include <openssl/rand.h>
 
+#include <algorithm>
 #include <cstdint>
 
 namespace vorbela::server {
@@ -62,20 +63,30 @@ bool matchesPassword(std::string_view password, std::string_view hash) {
     return attempt && sameSecret(*attempt, hash);
 }
 
-Result<std::string> keptSigningKey(const std::filesystem::path& file) {
-    if (std::error_code ignored; std::filesystem::exists(file, ignored)) {
-        std::string key = readFile(file).value_or("");
-        key.erase(key.find_last_not_of(" \r\n") + 1);
-        if (key.empty()) {
+bool isSigningKey(std::string_view text) {
+    return text.size() == KEY_LENGTH &&
+           std::ranges::all_of(text, [](char c) { return ALPHABET.find(c) != std::string_view::npos; });
+}
+
+Result<KeptKey> keptSigningKey(const std::filesystem::path& file) {
+    std::error_code ignored;
+    const bool exists = std::filesystem::exists(file, ignored);
+    if (exists) {
+        auto key = readFile(file);
+        if (!key) {
             return Failure{fmt::format("cannot read a signing key from {}", file.string())};
         }
-        return key;
+        key->erase(key->find_last_not_of(" \r\n") + 1);
+        if (isSigningKey(*key)) {
+            return KeptKey{.key = *key};
+        }
     }
+    // A damaged key signs nothing that a game could check, so nothing is lost with it.
     const auto key = randomSecret(KEY_LENGTH);
     if (!key || !writeFile(file, *key + '\n')) {
         return Failure{fmt::format("cannot write a signing key to {}", file.string())};
     }
-    return *key;
+    return KeptKey{.key = *key, .renewed = exists};
 }
 
 } // namespace vorbela::server

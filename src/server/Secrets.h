@@ -19,7 +19,17 @@ bool sameSecret(std::string_view one, std::string_view other);
 std::optional<std::string> hashPassword(std::string_view password);
 bool matchesPassword(std::string_view password, std::string_view hash);
 
-/// The signing key in `file`. Where there is no such file, makes one that only the user can read.
-Result<std::string> keptSigningKey(const std::filesystem::path& file);
+/// What a signing key must be: 16 letters and digits.
+bool isSigningKey(std::string_view text);
+
+struct KeptKey {
+    std::string key;
+    /// True when the file held something else, and now holds a new key.
+    bool renewed = false;
+};
+
+/// The signing key in `file`. Where there is no such file, or no key in it, makes one that only the user can
+/// read.
+Result<KeptKey> keptSigningKey(const std::filesystem::path& file);
 
 } // namespace vorbela::server

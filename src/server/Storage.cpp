@@ -34,6 +34,10 @@ Result<Database> openStorage(const std::filesystem::path& file) {
     if (!database) {
         return database;
     }
+    // A damaged file would open, and then refuse to store anything.
+    if (database->value("PRAGMA quick_check").text() != "ok") {
+        return Failure{fmt::format("{} is damaged", file.string())};
+    }
     using std::filesystem::perms;
     std::error_code error;
     std::filesystem::permissions(file, perms::owner_read | perms::owner_write, error);

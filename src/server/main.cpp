@@ -1,7 +1,9 @@
 // vorbela-server: the game server as a program of its own, so that several games can meet.
 
 #include "platform/data/Files.h"
+#include "server/HttpServer.h"
 #include "server/LocalServer.h"
+#include "server/Secrets.h"
 
 #include <CLI/CLI.hpp>
 #include <fmt/core.h>
@@ -51,6 +53,10 @@ Result<std::optional<std::string>> signingKeyIn(const std::filesystem::path& fil
             }
         }
         const auto key = settings["server"]["signing_key"].value<std::string>();
+        if (key && !key->empty() && !isSigningKey(*key)) {
+            return Failure{
+                fmt::format("{}: server.signing_key must be 16 letters and digits", file.string())};
+        }
         return key == "" ? std::nullopt : key;
     } catch (const toml::parse_error& error) {
         // The library's description could quote the key.
@@ -71,6 +77,9 @@ int serve(const Options& options) {
     const auto server = LocalServer::start(options, clock);
     if (!server) {
         return fail(server.failure().message, EXIT_FAILURE);
+    }
+    if (const auto& notice = server->notice()) {
+        fmt::print(stderr, "vorbela-server: {}\n", *notice);
     }
     fmt::print("Listening on {}\n", server->baseUrl());
     if (const auto& file = server->signingKeyFile()) {
@@ -93,7 +102,11 @@ int run(int count, char** arguments) {
     parser.add_option("--data-dir", dataDir, "Holds the server's folder, server/")->type_name("DIR");
     parser.add_option("--settings", settings, "Read for server.signing_key")->type_name("FILE");
     parser.add_option("--port", options.port, "0 takes any free port")->check(CLI::Range(0, HIGHEST_PORT));
-    parser.add_option("--listen", options.address, "The address to listen on")->type_name("ADDRESS");
+    parser.add_option("--listen", options.address, "The address to listen on")
+        ->type_name("ADDRESS")
+        ->check(CLI::Validator(
+            [](std::string& value) { return isAddress(value) ? std::string() : value + " is no address"; },
+            "ADDRESS"));
     try {
         parser.parse(count, arguments);
     } catch (const CLI::Success& help) {

@@ -36,7 +36,8 @@ struct Launch : testing::Test {
 TEST_F(Launch, TakesItsOptionsAndSettings) {
     ASSERT_EQ(
         parse({"--data-dir", "here", "--device", "ipad", "--size", "1024x768", "--quit-after-frames", "3"},
-              "[server]\nurl = 'http://game.test/'\nsigning_key = 'k'\n[ads]\nplugin = 'demo'\n[device]\nid "
+              "[server]\nurl = 'http://game.test/'\nsigning_key = 'k3yK3yk3yK3yk3yK'\n[ads]\nplugin = "
+              "'demo'\n[device]\nid "
               "= 'd'"),
         std::nullopt);
     const LaunchOptions& options = commandLine->options();
@@ -64,13 +65,16 @@ TEST_F(Launch, NamesAWrongOption) {
 }
 
 TEST_F(Launch, NamesAWrongSettingButNeverItsValue) {
-    for (const auto& [settings, culprit] : {std::pair{"[server]\nsigning_key = s3cret", "line 2"},
-                                            {"[server]\nsigningkey = 's3cret'", "server.signingkey"},
-                                            {"[server]\nsigning_key = ['s3cret']", "server.signing_key"},
-                                            {"[server]\nurl = 'http://game.test'", "server.signing_key"},
-                                            {"[audience]\nurl = 'file:///s3cret'", "audience.url"},
-                                            {"[ads]\nplugin = 'loud'", "ads.plugin"},
-                                            {"[ads]\nsplash_placements = ['a']", "ads.splash_placements"}}) {
+    for (const auto& [settings, culprit] :
+         {std::pair{"[server]\nsigning_key = s3cret", "line 2"},
+          {"[server]\nsigningkey = 's3cret'", "server.signingkey"},
+          {"[server]\nsigning_key = ['s3cret']", "server.signing_key"},
+          {"[server]\nurl = 'http://game.test'", "server.signing_key"},
+          {"[server]\nsigning_key = 's3cret'", "server.signing_key"},
+          {"[server]\nsigning_key = 's3cret-s3cret-s3'", "server.signing_key"},
+          {"[audience]\nurl = 'file:///s3cret'", "audience.url"},
+          {"[ads]\nplugin = 'loud'", "ads.plugin"},
+          {"[ads]\nsplash_placements = ['a']", "ads.splash_placements"}}) {
         EXPECT_EQ(parse({}, settings), 2);
         expectOneLineNaming(culprit);
         EXPECT_THAT(complaint,

@@ -4,6 +4,8 @@
 #include <fmt/core.h>
 #include <gmock/gmock.h>
 
+#include <thread>
+
 namespace vorbela::server {
 namespace {
 
@@ -78,6 +80,23 @@ TEST_F(Accounts, AreMadeByTheFirstLoginAndFollowTheirPassword) {
 
     EXPECT_NE(logIn("a", "other", "secret")["id"].smallInteger().value(), guest);
     EXPECT_EQ(player("b").dump(), account.dump());
+}
+
+TEST_F(Accounts, AreMadeOnceByFirstLoginsAtTheSameMoment) {
+    constexpr int LOGINS = 6;
+    std::vector<Json> replies(LOGINS);
+    {
+        std::vector<std::jthread> logins;
+        for (int index = 0; index < LOGINS; ++index) {
+            logins.emplace_back(
+                [&, index] { replies[index] = logIn(fmt::format("d{}", index), "anna", "secret"); });
+        }
+    }
+    for (const Json& reply : replies) {
+        EXPECT_EQ(reply["id"].dump(), replies.front()["id"].dump()) << reply.dump();
+    }
+    EXPECT_EQ(refusalIn(logIn("e", "anna", "secreto")), refusals::WRONG_PASSWORD);
+    EXPECT_EQ(logIn("e", "anna", "secret")["id"].dump(), replies.front()["id"].dump());
 }
 
 TEST_F(Accounts, OpenToTheirTokenButNotToAFacebookId) {

@@ -81,16 +81,52 @@ TEST_F(OverHttp, OffersTheNewestQuestionsInItsFolder) {
     EXPECT_EQ(httplib::Client(server->baseUrl()).Get("/questions.db")->body, "questions-10.db");
 }
 
-TEST_F(OverHttp, DoesNotStartOnATakenPortOrADamagedDatabase) {
-    {
-        const auto first = start();
-        options.port = std::stoi(first->baseUrl().substr(first->baseUrl().rfind(':') + 1));
-        EXPECT_THAT(start().failure().message, HasSubstr("cannot listen"));
-    }
+TEST_F(OverHttp, DoesNotStartOnATakenPort) {
+    const auto first = start();
+    options.port = std::stoi(first->baseUrl().substr(first->baseUrl().rfind(':') + 1));
+    EXPECT_THAT(start().failure().message, HasSubstr("cannot listen"));
+}
+
+TEST_F(OverHttp, NamesADamagedDatabaseAndLeavesItAlone) {
     const std::filesystem::path file = options.dataFolder / "server.db";
-    ASSERT_TRUE(writeFile(file, "not a database"));
-    EXPECT_THAT(start().failure().message, HasSubstr(file.string()));
-    EXPECT_EQ(readFile(file), "not a database");
+    {
+        const auto server = start();
+        for (const std::string device : {"a", "b", "c"}) {
+            config(*server, device);
+        }
+    }
+    const std::string sound = readFile(file).value();
+    constexpr std::size_t PAGE_BYTES = 4096;
+    ASSERT_GT(sound.size(), 2 * PAGE_BYTES);
+    for (const std::string& damaged :
+         {std::string("not a database"),
+          // The header is whole, so the file opens, but the pages after it are not.
+          sound.substr(0, PAGE_BYTES) + std::string(sound.size() - PAGE_BYTES, '\x5A')}) {
+        ASSERT_TRUE(writeFile(file, damaged));
+        EXPECT_THAT(start().failure().message, HasSubstr(file.string()));
+        EXPECT_EQ(readFile(file), damaged);
+    }
+}
+
+TEST_F(OverHttp, ReplacesADamagedKeyFileAndSaysSo) {
+    const std::filesystem::path file = options.dataFolder / "signing.key";
+    std::filesystem::create_directories(options.dataFolder);
+    for (const std::string damaged :
+         {"abc\n", "\xE2\x80\x8B\x01\xFFk3yK3yk3yK3yk3yK", "", "k3yK3yk3yK3yk3y-\n"}) {
+        ASSERT_TRUE(writeFile(file, damaged));
+        const auto server = start();
+        ASSERT_TRUE(server) << server.failure().message;
+        EXPECT_THAT(server->signingKey(), testing::MatchesRegex("[A-Za-z0-9]{16}"));
+        EXPECT_EQ(readFile(file), server->signingKey() + "\n");
+        ASSERT_TRUE(server->notice());
+        EXPECT_THAT(*server->notice(), HasSubstr(file.string()));
+        EXPECT_EQ(std::ranges::count(*server->notice(), '\n'), 0);
+        EXPECT_EQ(config(*server, "a")["player"]["name"].text(), "Ospite");
+    }
+    // A sound key is kept, without a word.
+    const auto server = start();
+    EXPECT_EQ(readFile(file), server->signingKey() + "\n");
+    EXPECT_FALSE(server->notice());
 }
 
 } // namespace

@@ -7,12 +7,16 @@
 #include "platform/scenes/SceneManager.h"
 #include "play/support/Phone.h"
 #include "play/support/Soak.h"
+#include "support/RawConnection.h"
 #include "support/Replies.h"
 
 #include <fmt/core.h>
 #include <httplib.h>
 
+#include <algorithm>
+#include <array>
 #include <fstream>
+#include <thread>
 
 namespace vorbela {
 namespace {
@@ -234,12 +238,47 @@ std::vector<std::pair<std::string, std::string>> soundRequests(const std::string
     };
 }
 
-TEST(BrokenRequests, AreRefusedInWordsAndTheServerGoesOn) {
+/// The embedded server on a folder of its own.
+struct BrokenRequests : testing::Test {
+    Json post(const std::string& endpoint, const std::string& body) const {
+        httplib::Client client(server->baseUrl());
+        // Longer than any client below goes on, so that a server that waits for them is still heard.
+        client.set_read_timeout(HOSTILE_TIME + 5s);
+        const auto reply =
+            client.Post("/VROServer-war/" + endpoint, body, "application/x-www-form-urlencoded");
+        return reply && reply->status == 200 ? Json::parse(reply->body).value_or(Json()) : Json();
+    }
+
+    Json config() const { return post("getconfig", soundRequests(server->signingKey()).front().second); }
+
+    int port() const { return std::stoi(server->baseUrl().substr(server->baseUrl().rfind(':') + 1)); }
+
+    /// Every stored value, as one text.
+    std::string stored() const {
+        const auto database = Database::open(folder.path() / "server.db", Database::Mode::ReadOnly);
+        std::string all;
+        database->forEach("SELECT * FROM players; SELECT * FROM devices; SELECT * FROM challenges", {},
+                          [&all](const Database::Row& row) {
+                              for (const SqlValue& value : row) {
+                                  all += value.text().value_or("null") + ' ';
+                              }
+                          });
+        return all;
+    }
+
+    static constexpr auto HOSTILE_TIME = 7s;
+
     TempFolder folder;
     FakeClock clock;
-    const auto server =
+    Result<server::LocalServer> server =
         server::LocalServer::start({.dataFolder = folder.path(), .resources = installedResources()}, clock);
+};
+
+TEST_F(BrokenRequests, AreRefusedInWordsAndChangeNothing) {
     ASSERT_TRUE(server) << server.failure().message;
+    // The player of the sound requests, and the demo players, are there before.
+    ASSERT_TRUE(config()["player"]["id"].number());
+    const std::string before = stored();
     httplib::Client client(server->baseUrl());
     Luck luck(soakSeed(7));
     const auto requests = soundRequests(server->signingKey());
@@ -248,9 +287,10 @@ TEST(BrokenRequests, AreRefusedInWordsAndTheServerGoesOn) {
         for (const auto& [endpoint, sound] : requests) {
             for (const Damage& damage : damages()) {
                 std::string body = damage.spoil(sound);
-                // Now and then in the middle of a sound request, where a reader might trust what went before.
+                // Now and then after the fields of a sound request, where a reader might trust what went
+                // before. Its checksum stays out: a sound request with fields of no use is still sound.
                 if (luck.chance(0.3)) {
-                    body = sound + "&" + body;
+                    body = sound.substr(0, sound.find("&checksum=")) + "&" + body;
                 }
                 const auto reply =
                     client.Post("/VROServer-war/" + endpoint, body, "application/x-www-form-urlencoded");
@@ -258,16 +298,103 @@ TEST(BrokenRequests, AreRefusedInWordsAndTheServerGoesOn) {
                 EXPECT_EQ(reply->status, 200) << endpoint << " " << damage.name;
                 const auto answer = Json::parse(reply->body);
                 ASSERT_TRUE(answer) << endpoint << " " << damage.name << ": " << reply->body.substr(0, 200);
+                EXPECT_EQ((*answer)["errcode"].integer(), std::optional<std::int64_t>(1))
+                    << endpoint << " " << damage.name;
             }
             const auto noise =
                 client.Post("/VROServer-war/" + endpoint, luck.noise(300), "application/octet-stream");
             ASSERT_TRUE(noise) << endpoint;
+            EXPECT_TRUE(Json::parse(noise->body).value_or(Json()).has("errcode")) << endpoint;
         }
     }
-    const auto reply =
-        client.Post("/VROServer-war/getconfig", requests.front().second, "application/x-www-form-urlencoded");
-    ASSERT_TRUE(reply);
-    EXPECT_TRUE(Json::parse(reply->body).value()["player"]["id"].number());
+    EXPECT_EQ(stored(), before);
+    EXPECT_TRUE(config()["player"]["id"].number());
+}
+
+/// Clients that hold a connection open, each kind in numbers and all at once, and what the server must have
+/// done to them by the time they give up.
+struct Hostile {
+    const char* name;
+    int connections;
+    /// Sent at once on each connection.
+    std::string opening;
+    /// Then on each, once a second.
+    std::string trickle;
+    /// True when each must have been closed, false when each must have been refused.
+    bool closed;
+};
+
+const std::vector<Hostile> HOSTILES{
+    {"slow bodies", 20, "POST /VROServer-war/getconfig HTTP/1.1\r\nContent-Length: 100\r\n\r\ndeviceid=", "x",
+     true},
+    {"slow headers", 20, "POST /VROServer-war/getconfig HTTP/1.1\r\n", "X", true},
+    {"silent", 200, "", "", true},
+    {"oversized", 3,
+     "POST /VROServer-war/getconfig HTTP/1.1\r\nContent-Length: 3000000\r\n\r\n" +
+         std::string(3'000'000, '7'),
+     "", false},
+    {"declared too long", 3, "POST /VROServer-war/getconfig HTTP/1.1\r\nContent-Length: 99999999\r\n\r\n", "",
+     false},
+};
+
+TEST_F(BrokenRequests, DoNotHoldUpAnyoneElse) {
+    using Steady = std::chrono::steady_clock;
+    // Well beyond what a request takes, and well within how long the clients go on.
+    constexpr auto PROMPTLY = 2s;
+    constexpr std::array PROBES_AFTER{1s, 3s};
+    ASSERT_TRUE(server) << server.failure().message;
+    ASSERT_TRUE(config()["player"]["id"].number());
+    const std::string before = stored();
+    const auto start = Steady::now();
+    std::vector<std::vector<std::unique_ptr<RawConnection>>> connections(HOSTILES.size());
+    std::jthread clients([&] {
+        for (std::size_t kind = 0; kind < HOSTILES.size(); ++kind) {
+            for (int index = 0; index < HOSTILES[kind].connections; ++index) {
+                connections[kind].push_back(std::make_unique<RawConnection>(port()));
+                connections[kind].back()->send(HOSTILES[kind].opening);
+            }
+        }
+        for (auto next = start + 1s; next < start + HOSTILE_TIME; next += 1s) {
+            std::this_thread::sleep_until(next);
+            for (std::size_t kind = 0; kind < HOSTILES.size(); ++kind) {
+                for (const auto& connection : connections[kind]) {
+                    connection->send(HOSTILES[kind].trickle);
+                }
+            }
+        }
+        std::this_thread::sleep_until(start + HOSTILE_TIME);
+    });
+    for (const auto after : PROBES_AFTER) {
+        std::this_thread::sleep_until(start + after);
+        const auto asked = Steady::now();
+        // From the same address as the others, as friends behind one router are.
+        EXPECT_TRUE(config()["player"]["id"].number());
+        EXPECT_LT(Steady::now() - asked, PROMPTLY);
+    }
+    clients.join();
+    for (std::size_t kind = 0; kind < HOSTILES.size(); ++kind) {
+        const Hostile& hostile = HOSTILES[kind];
+        const auto dealtWith = std::ranges::count_if(connections[kind], [&](const auto& connection) {
+            return hostile.closed ? connection->closedWithin(0ms)
+                                  : connection->receive(PROMPTLY).find(R"("errcode":1)") != std::string::npos;
+        });
+        EXPECT_EQ(dealtWith, hostile.connections) << hostile.name;
+    }
+    EXPECT_EQ(stored(), before);
+}
+
+TEST_F(BrokenRequests, CannotTakeEveryConnection) {
+    // More than the server keeps open at once.
+    constexpr int CONNECTIONS = 300;
+    ASSERT_TRUE(server) << server.failure().message;
+    std::vector<std::unique_ptr<RawConnection>> connections;
+    for (int index = 0; index < CONNECTIONS; ++index) {
+        connections.push_back(std::make_unique<RawConnection>(port()));
+    }
+    EXPECT_TRUE(config()["player"]["id"].number());
+    // The oldest gave way to the newer ones and to the request.
+    EXPECT_TRUE(connections.front()->closedWithin(0ms));
+    EXPECT_FALSE(connections.back()->closedWithin(0ms));
 }
 
 // ---- Files of the documents folder

@@ -1,0 +1,73 @@
+#pragma once
+
+#include <netinet/in.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <string>
+#include <string_view>
+
+namespace vorbela {
+
+/// A bare TCP connection to a port on the loopback, for clients that no HTTP library would make: slow, silent
+/// or broken ones. Closed with this object.
+class RawConnection {
+public:
+    explicit RawConnection(int port) : socket_(::socket(AF_INET, SOCK_STREAM, 0)) {
+        sockaddr_in address{.sin_family = AF_INET,
+                            .sin_port = htons(static_cast<std::uint16_t>(port)),
+                            .sin_addr = {htonl(INADDR_LOOPBACK)}};
+        if (::connect(socket_, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0) {
+            ::close(socket_);
+            socket_ = -1;
+        }
+    }
+    RawConnection(const RawConnection&) = delete;
+    RawConnection& operator=(const RawConnection&) = delete;
+    ~RawConnection() {
+        if (socket_ >= 0) {
+            ::close(socket_);
+        }
+    }
+
+    bool isOpen() const { return socket_ >= 0; }
+
+    /// False once the other side has closed.
+    bool send(std::string_view bytes) const {
+        return socket_ >= 0 && ::send(socket_, bytes.data(), bytes.size(), MSG_NOSIGNAL) > 0;
+    }
+
+    /// What arrives until the other side closes, or `patience` has passed with nothing new.
+    std::string receive(std::chrono::milliseconds patience) const {
+        std::string received;
+        char bytes[4096];
+        pollfd wanted{.fd = socket_, .events = POLLIN, .revents = 0};
+        while (socket_ >= 0 && ::poll(&wanted, 1, static_cast<int>(patience.count())) > 0) {
+            const ssize_t count = ::recv(socket_, bytes, sizeof bytes, 0);
+            if (count <= 0) {
+                break;
+            }
+            received.append(bytes, static_cast<std::size_t>(count));
+        }
+        return received;
+    }
+
+    /// Whether the other side has closed, waiting for it no longer than `patience`.
+    bool closedWithin(std::chrono::milliseconds patience) const {
+        pollfd wanted{.fd = socket_, .events = POLLIN, .revents = 0};
+        char byte = 0;
+        while (socket_ >= 0 && ::poll(&wanted, 1, static_cast<int>(patience.count())) > 0) {
+            if (::recv(socket_, &byte, 1, 0) <= 0) {
+                return true;
+            }
+        }
+        return false;
+    }
+
+private:
+    int socket_;
+};
+
+} // namespace vorbela

@@ -1,0 +1,314 @@
+// The local server under load from clients on loopback: how many requests it answers a second and how soon,
+// and how soon it answers one more client while others log in, trickle their requests or say nothing at all.
+
+#include "host/system/Clocks.h"
+#include "platform/data/Encoding.h"
+#include "platform/data/Files.h"
+#include "server/LocalServer.h"
+#include "support/TempFolder.h"
+
+#include <benchmark/benchmark.h>
+#include <fmt/format.h>
+#include <httplib.h>
+
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <latch>
+#include <thread>
+
+namespace vorbela {
+namespace {
+
+using namespace std::chrono_literals;
+using Steady = std::chrono::steady_clock;
+using Milliseconds = std::chrono::duration<double, std::milli>;
+
+constexpr int MIXED_CLIENTS = 50;
+constexpr int REQUESTS_EACH = 120;
+constexpr int LOGINS = 24;
+constexpr int LOGIN_ROUNDS = 3;
+/// Long enough for every login to have reached the server.
+constexpr auto LOGINS_HEAD_START = 30ms;
+constexpr int SLOW_CLIENTS = 20;
+constexpr int SILENT_CONNECTIONS = 200;
+/// How long the slow and the silent clients keep at it.
+constexpr auto HOLD = 6s;
+constexpr auto FIRST_PROBE = 1500ms;
+constexpr int PROBES = 3;
+constexpr auto BETWEEN_PROBES = 1s;
+/// A probe that waits this long counts as not answered.
+constexpr auto PATIENCE = 15s;
+constexpr auto QUESTION_IDS = "1,2,3,4,5,6,7,8,9,10,11,12,13,14,15,16,17,18,19,20,21";
+constexpr int SHIPPED_QUESTIONS = 2;
+
+/// The embedded server on a fresh folder, and the requests that a game would send it.
+class LoadedServer {
+public:
+    explicit LoadedServer(benchmark::State& state)
+        : server_(server::LocalServer::start(
+              {.dataFolder = folder_.path(), .resources = installedResources()}, clock_)) {
+        if (!server_) {
+            state.SkipWithError(server_.failure().message.c_str());
+        }
+    }
+
+    explicit operator bool() const { return static_cast<bool>(server_); }
+
+    int port() const {
+        const std::string& url = server_->baseUrl();
+        return std::stoi(url.substr(url.rfind(':') + 1));
+    }
+
+    std::string signedBy(const std::string& fields, const std::string& covered) const {
+        return fields + "&checksum=" + sha1Hex(covered + server_->signingKey());
+    }
+
+    /// The reply's body, empty when there was none in time.
+    std::string post(const std::string& endpoint, const std::string& body) const {
+        httplib::Client client(server_->baseUrl());
+        client.set_read_timeout(PATIENCE);
+        client.set_write_timeout(PATIENCE);
+        const auto reply =
+            client.Post("/VROServer-war/" + endpoint, body, "application/x-www-form-urlencoded");
+        return reply && reply->status == 200 ? reply->body : "";
+    }
+
+    std::string config(const std::string& device) const {
+        return post("getconfig", signedBy("deviceid=" + device, device));
+    }
+
+private:
+    TempFolder folder_;
+    host::SystemClock clock_;
+    Result<server::LocalServer> server_;
+};
+
+/// The number that follows `"name":` in a reply, or 0.
+long long numberAfter(const std::string& reply, const std::string& name) {
+    const std::string key = '"' + name + "\":";
+    const std::size_t at = reply.find(key);
+    return at == std::string::npos ? 0 : std::atoll(reply.c_str() + at + key.size());
+}
+
+/// The questions of a challenge in its reply, or any 21 when it has none yet.
+std::string questionsIn(const std::string& reply) {
+    const std::string key = "\"questionIds\":[";
+    const std::size_t at = reply.find(key);
+    const std::size_t end = at == std::string::npos ? at : reply.find(']', at);
+    const std::string listed =
+        end == std::string::npos ? "" : reply.substr(at + key.size(), end - at - key.size());
+    return listed.empty() ? QUESTION_IDS : listed;
+}
+
+double timed(const std::function<void()>& work) {
+    const auto start = Steady::now();
+    work();
+    return Milliseconds(Steady::now() - start).count();
+}
+
+double percentile(std::vector<double> values, double fraction) {
+    if (values.empty()) {
+        return 0;
+    }
+    std::ranges::sort(values);
+    return values[std::min(values.size() - 1, static_cast<std::size_t>(fraction * values.size()))];
+}
+
+/// A plain connection to the server, closed with this object.
+class Connection {
+public:
+    explicit Connection(int port) : socket_(::socket(AF_INET, SOCK_STREAM, 0)) {
+        sockaddr_in address{
+            .sin_family = AF_INET, .sin_port = htons(port), .sin_addr = {htonl(INADDR_LOOPBACK)}};
+        if (::connect(socket_, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0) {
+            ::close(socket_);
+            socket_ = -1;
+        }
+    }
+    Connection(const Connection&) = delete;
+    Connection& operator=(const Connection&) = delete;
+    ~Connection() {
+        if (socket_ >= 0) {
+            ::close(socket_);
+        }
+    }
+
+    bool send(std::string_view bytes) const {
+        return socket_ >= 0 && ::send(socket_, bytes.data(), bytes.size(), MSG_NOSIGNAL) > 0;
+    }
+
+private:
+    int socket_;
+};
+
+/// Probes the server while `hold` keeps other clients at it, and gives the slowest probe.
+void probeWhile(benchmark::State& state, const LoadedServer& server,
+                const std::function<void(Steady::time_point)>& hold) {
+    std::vector<double> latencies;
+    for ([[maybe_unused]] auto iteration : state) {
+        const auto until = Steady::now() + HOLD;
+        std::jthread holder([&] { hold(until); });
+        std::this_thread::sleep_for(FIRST_PROBE);
+        for (int probe = 0; probe < PROBES; ++probe) {
+            bool answered = false;
+            latencies.push_back(
+                timed([&] { answered = !server.config(fmt::format("probe{}", probe)).empty(); }));
+            if (!answered) {
+                latencies.back() = Milliseconds(PATIENCE).count();
+            }
+            std::this_thread::sleep_for(BETWEEN_PROBES);
+        }
+    }
+    state.counters["slowest_ms"] = *std::ranges::max_element(latencies);
+    state.counters["p50_ms"] = percentile(latencies, 0.5);
+}
+
+/// 50 clients, each sending signed requests one after another, of every kind that changes something.
+/// The aim is a p99 well under 100 ms.
+void serverMixedLoad(benchmark::State& state) {
+    const LoadedServer server(state);
+    if (!server) {
+        return;
+    }
+    std::vector<std::vector<double>> latencies(MIXED_CLIENTS);
+    double seconds = 0;
+    std::atomic<int> failed = 0;
+    for ([[maybe_unused]] auto iteration : state) {
+        const auto start = Steady::now();
+        {
+            std::vector<std::jthread> clients;
+            for (int index = 0; index < MIXED_CLIENTS; ++index) {
+                clients.emplace_back([&, index] {
+                    const std::string device = fmt::format("mixed{}", index);
+                    const auto id = std::to_string(numberAfter(server.config(device), "id"));
+                    std::string challenge = "0";
+                    std::string questions = QUESTION_IDS;
+                    int diamonds = 0;
+                    for (int request = 0; request < REQUESTS_EACH; ++request) {
+                        std::string reply;
+                        latencies[index].push_back(timed([&] {
+                            switch (request % 5) {
+                            case 0: reply = server.config(device); break;
+                            case 1: reply = server.post("getSfide", "userid=" + id); break;
+                            case 2:
+                                reply = server.post(
+                                    "updateDiamonds",
+                                    server.signedBy(fmt::format("deviceid={}&previousvalue={}&newvalue={}",
+                                                                device, diamonds, diamonds + 1),
+                                                    fmt::format("{}{}{}", device, diamonds, diamonds + 1)));
+                                ++diamonds;
+                                break;
+                            case 3:
+                                reply = server.post(
+                                    "createSfida",
+                                    server.signedBy(
+                                        fmt::format("userid={}&dbversion={}", id, SHIPPED_QUESTIONS), id));
+                                challenge = std::to_string(numberAfter(reply, "id"));
+                                questions = questionsIn(reply);
+                                break;
+                            default:
+                                reply = server.post(
+                                    "endScalata",
+                                    server.signedBy(
+                                        fmt::format("userid={}&sfidaid={}&score=5000&secondsleft=20&"
+                                                    "maxquestion=21&scalatacompleted=true&questionids={}",
+                                                    id, challenge, questions),
+                                        fmt::format("{}{}500020{}", id, challenge, questions)));
+                            }
+                        }));
+                        if (reply.empty() || reply.find("errcode") != std::string::npos) {
+                            ++failed;
+                        }
+                    }
+                });
+            }
+        }
+        seconds = std::chrono::duration<double>(Steady::now() - start).count();
+    }
+    std::vector<double> all;
+    for (const auto& each : latencies) {
+        all.insert(all.end(), each.begin(), each.end());
+    }
+    state.counters["requests_per_s"] = static_cast<double>(all.size()) / seconds;
+    state.counters["p50_ms"] = percentile(all, 0.5);
+    state.counters["p99_ms"] = percentile(all, 0.99);
+    state.counters["refused"] = failed.load();
+}
+BENCHMARK(serverMixedLoad)->Iterations(1)->UseRealTime()->Unit(benchmark::kSecond);
+
+/// One configuration request while 24 first logins make their accounts. The aim is 0.5 s.
+void serverConfigBehindLogins(benchmark::State& state) {
+    const LoadedServer server(state);
+    if (!server) {
+        return;
+    }
+    std::vector<double> latencies;
+    int round = 0;
+    for ([[maybe_unused]] auto iteration : state) {
+        for (int again = 0; again < LOGIN_ROUNDS; ++again, ++round) {
+            std::latch ready(LOGINS + 1);
+            std::vector<std::jthread> logins;
+            for (int index = 0; index < LOGINS; ++index) {
+                logins.emplace_back([&, index] {
+                    const std::string name = fmt::format("user{}x{}", round, index);
+                    const std::string device = "login" + name;
+                    ready.arrive_and_wait();
+                    server.post("login", server.signedBy(
+                                             fmt::format("username={}&password=pw&deviceid={}", name, device),
+                                             name + "pw" + device));
+                });
+            }
+            ready.arrive_and_wait();
+            std::this_thread::sleep_for(LOGINS_HEAD_START);
+            latencies.push_back(timed([&] { server.config("bystander"); }));
+        }
+    }
+    state.counters["slowest_ms"] = *std::ranges::max_element(latencies);
+    state.counters["p50_ms"] = percentile(latencies, 0.5);
+}
+BENCHMARK(serverConfigBehindLogins)->Iterations(1)->UseRealTime()->Unit(benchmark::kSecond);
+
+/// Another client while 20 send their headers and part of a body, then a byte a second. The aim is 1 s.
+void serverOtherClientBehindSlowOnes(benchmark::State& state) {
+    const LoadedServer server(state);
+    if (!server) {
+        return;
+    }
+    probeWhile(state, server, [&](Steady::time_point until) {
+        std::vector<std::unique_ptr<Connection>> slow;
+        for (int index = 0; index < SLOW_CLIENTS; ++index) {
+            slow.push_back(std::make_unique<Connection>(server.port()));
+            slow.back()->send("POST /VROServer-war/getconfig HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Length: "
+                              "100\r\n\r\ndeviceid=");
+        }
+        while (Steady::now() < until) {
+            std::this_thread::sleep_for(1s);
+            for (const auto& connection : slow) {
+                connection->send("x");
+            }
+        }
+    });
+}
+BENCHMARK(serverOtherClientBehindSlowOnes)->Iterations(1)->UseRealTime()->Unit(benchmark::kSecond);
+
+/// Another client while 200 connections send nothing. The aim is 1 s.
+void serverOtherClientBehindSilentOnes(benchmark::State& state) {
+    const LoadedServer server(state);
+    if (!server) {
+        return;
+    }
+    probeWhile(state, server, [&](Steady::time_point until) {
+        std::vector<std::unique_ptr<Connection>> silent;
+        for (int index = 0; index < SILENT_CONNECTIONS; ++index) {
+            silent.push_back(std::make_unique<Connection>(server.port()));
+        }
+        std::this_thread::sleep_until(until);
+    });
+}
+BENCHMARK(serverOtherClientBehindSilentOnes)->Iterations(1)->UseRealTime()->Unit(benchmark::kSecond);
+
+} // namespace
+} // namespace vorbela
