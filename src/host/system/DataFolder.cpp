@@ -50,7 +50,8 @@ std::optional<std::string> DataFolder::keepDeviceId(const fs::path& file) {
     if (!writeFile(file, id + '\n')) {
         return std::nullopt;
     }
-    // Anything else would be refused by the server at every start. The player's own files stay as they are.
+    // A server may refuse an id of any other shape at every start, and the player could not mend it. The
+    // documents, which hold the coins and the progress, stay as they are.
     if (found) {
         notice_ =
             fmt::format("{}: not a device id that this game made; a fresh one replaces it", file.string());
