@@ -84,7 +84,7 @@ Result<DataFolder> DataFolder::open(const HostOptions& options) {
 
     const auto id = options.deviceId ? options.deviceId : folder.keepDeviceId(folder.path_ / DEVICE_ID);
     if (!id) {
-        return failure("nothing can be written there");
+        return failure(fmt::format("its {} cannot be written", DEVICE_ID));
     }
     folder.deviceId_ = *id;
     return folder;
