@@ -295,6 +295,10 @@ const std::vector<KeptFile> KEPT_FILES{
     {"server/signing.key", false},
 };
 
+void PrintTo(const KeptFile& kept, std::ostream* out) {
+    *out << kept.path;
+}
+
 /// Whether `name` is what a path of the table calls for.
 bool fits(std::string_view pattern, std::string_view name) {
     const std::size_t star = pattern.find('*');
