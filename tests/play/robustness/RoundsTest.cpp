@@ -2,8 +2,6 @@
 #include "play/support/Phone.h"
 #include "play/support/Soak.h"
 
-#include <malloc.h>
-
 #ifdef __SANITIZE_ADDRESS__
 // The sanitizer keeps its own heap, which it counts here.
 extern "C" std::size_t __sanitizer_get_current_allocated_bytes();
@@ -21,11 +19,13 @@ constexpr Timestamp START = DAY_END - 90;
 /// What the heap may gain over all the rounds after the first: a leak of a few hundred bytes a round shows.
 constexpr std::size_t HEAP_SLACK = 4096;
 
-std::size_t heapInUse() {
+/// Only the sanitizer tells it to the byte. The C library's figure also takes in what each thread keeps for
+/// reuse, which comes to tens of kilobytes that come and go.
+std::optional<std::size_t> heapInUse() {
 #ifdef __SANITIZE_ADDRESS__
     return __sanitizer_get_current_allocated_bytes();
 #else
-    return mallinfo2().uordblks;
+    return std::nullopt;
 #endif
 }
 
@@ -76,16 +76,18 @@ struct Rounds : testing::Test, Phone {
 
 TEST_F(Rounds, LeaveNothingBehindThemAfterTheFirst) {
     const Json first = playRound();
-    const std::size_t heap = heapInUse();
+    const auto heap = heapInUse();
     const int rounds = ROUNDS * soakScale();
     for (int round = 2; round <= rounds && !HasFailure(); ++round) {
         ASSERT_EQ(playRound().dump(), first.dump()) << "round " << round;
     }
     EXPECT_EQ(game().scenes.currentName(), scenes::HUB.name);
-    const std::size_t grown = heapInUse() - std::min(heapInUse(), heap);
-    RecordProperty("heapGrowth", std::to_string(grown));
-    std::cout << rounds << " rounds; the heap grew by " << grown << " bytes after the first\n";
-    EXPECT_LT(grown, HEAP_SLACK);
+    if (heap) {
+        const std::size_t grown = *heapInUse() - std::min(*heapInUse(), *heap);
+        RecordProperty("heapGrowth", std::to_string(grown));
+        std::cout << rounds << " rounds; the heap grew by " << grown << " bytes after the first\n";
+        EXPECT_LT(grown, HEAP_SLACK);
+    }
 }
 
 } // namespace
