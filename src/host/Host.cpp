@@ -41,7 +41,11 @@ Host::Host(const HostOptions& options, DataFolder folder, std::shared_ptr<const 
       network_(std::make_unique<CurlNetwork>(sandbox_)),
       dialogs_(std::make_unique<SheetDialogs>(stage_)),
       webView_(std::make_unique<DesktopWebView>(stage_, sandbox_, *network_)),
-      device_{*system_, *clock_, sandbox_, *audio_, *network_, *dialogs_, *webView_} {}
+      device_{*system_, *clock_, sandbox_, *audio_, *network_, *dialogs_, *webView_} {
+    if (const auto& notice = folder_->notice()) {
+        log_.warn(*notice);
+    }
+}
 
 Host::~Host() = default;
 

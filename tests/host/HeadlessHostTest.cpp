@@ -28,6 +28,41 @@ TEST(DataFolder, KeepsTheDeviceIdAndServesOneHostAtATime) {
     EXPECT_THAT(idWith({.dataFolder = folder.path() / "file"}), HasSubstr("cannot use the data folder"));
 }
 
+TEST(DataFolder, ReplacesADeviceIdThatItDidNotMakeAndSaysSo) {
+    const TempFolder folder;
+    std::vector<std::string> lines;
+    const HostOptions options{.dataFolder = folder.path(),
+                              .seed = 1,
+                              .logSink = [&lines](std::string_view line) { lines.emplace_back(line); }};
+    const auto idNow = [&] {
+        const auto host = HeadlessHost::open(options);
+        return host ? (*host)->device().system.info().id : host.failure().message;
+    };
+    const std::string made = idNow();
+    ASSERT_THAT(lines, IsEmpty());
+    const auto file = folder.path() / "device-id";
+    // A second line is no reason to lose the player's identity.
+    ASSERT_TRUE(writeFile(file, made + "\nmore"));
+    EXPECT_EQ(idNow(), made);
+    EXPECT_THAT(lines, IsEmpty());
+
+    const std::string damaged[] = {
+        "",         "\n" + made,        std::string(1, '\0') + made.substr(1), made.substr(1),
+        made + "0", "\xFF\xFE garbage", std::string(made.size(), 'x')};
+    for (const std::string& content : damaged) {
+        SCOPED_TRACE(content);
+        lines.clear();
+        ASSERT_TRUE(writeFile(file, content));
+        const std::string fresh = idNow();
+        EXPECT_NE(fresh, made);
+        EXPECT_THAT(lines, ElementsAre(HasSubstr(file.string())));
+        EXPECT_EQ(readFile(file), fresh + "\n");
+        lines.clear();
+        EXPECT_EQ(idNow(), fresh);
+        EXPECT_THAT(lines, IsEmpty());
+    }
+}
+
 TEST_F(HeadlessHostTest, WaitingMovesBothClocksAndBeingAwayOnlyTheWallClock) {
     int ticks = 0;
     scope.every(1s, [&ticks] { ++ticks; });

@@ -171,6 +171,27 @@ TEST_F(Stores, StayOpenUnderTheSponsorsVideoWhenTheBackKeyIsPressed) {
     EXPECT_EQ(data().getCoins(), 100);
 }
 
+TEST(StoresAtTheStart, PayForTheSponsorsVideoWhenTheOpeningAdvertEndsUnderIt) {
+    Phone phone;
+    phone.start();
+    phone.waitFor("btn_play");
+    phone.tapOn("btn_play");
+    phone.waitFor(scenes::ACCOUNT);
+    phone.tapOn("btn_close");
+    phone.waitFor(scenes::HUB);
+    phone.tapOn("MONETE");
+    phone.waitFor(scenes::COIN_STORE);
+    ASSERT_THAT(phone.usage(), Not(Contains("showDailyObjectivePopup"))) << "the advert ended too soon";
+    phone.tapOn(VIDEO_KEY);
+    // The opening advert ends 4 s after the start, while the video plays.
+    phone.wait(6s);
+    const std::vector<std::string> reported = phone.usage();
+    EXPECT_THAT(reported, Contains("awardVideoSponsorCoins"));
+    EXPECT_THAT(reported, Not(Contains("showDailyObjectivePopup")));
+    EXPECT_EQ(phone.game().scenes.overlayName(), scenes::COIN_STORE.name);
+    EXPECT_EQ(phone.data().getCoins(), 100);
+}
+
 TEST_F(Stores, RefillTheEnergyOnlyWhenItIsLowAndOnlyOnce) {
     data().setCoins(100);
     open("life_on", scenes::ENERGY_STORE);

@@ -47,6 +47,11 @@ int make(const path& output, const std::function<bool(Database&)>& fill) {
     }
     const bool filled = fill(*db);
     db->close();
+    // A database is made for its user alone, but this one is read by every player.
+    std::error_code staysPrivate;
+    std::filesystem::permissions(draft,
+                                 std::filesystem::perms::group_read | std::filesystem::perms::others_read,
+                                 std::filesystem::perm_options::add, staysPrivate);
     return filled && replaceFile(draft, output) ? EXIT_SUCCESS : fail("cannot write " + output.string());
 }
 

@@ -17,13 +17,19 @@ public:
 
     Sandbox sandbox() const;
     const std::string& deviceId() const { return deviceId_; }
+    /// A line for the log about what the opening mended, if anything.
+    const std::optional<std::string>& notice() const { return notice_; }
 
 private:
     DataFolder() = default;
 
+    /// The identifier in `file`, or a fresh one written there when the file holds none that this game made.
+    std::optional<std::string> keepDeviceId(const std::filesystem::path& file);
+
     std::filesystem::path path_;
     Handle<DIR, closedir> lock_;
     std::string deviceId_;
+    std::optional<std::string> notice_;
 };
 
 /// Other numbers at each call, from the machine.

@@ -15,6 +15,8 @@ namespace vorbela {
 namespace {
 
 constexpr int FIRST_LAUNCH_COINS = 50;
+/// Of the tables that the database keeps for itself, such as the one of the counters of AUTOINCREMENT.
+constexpr std::string_view SQLITE_OWN_PREFIX = "sqlite_";
 
 constexpr std::string_view FREE_COINS_TIME = "lastFreeCoinsTime";
 /// Marks what was paid once, so that it is never paid again; a reset keeps them with the coins.
@@ -45,6 +47,17 @@ std::optional<Failure> PersistentDataManager::init() {
         return opened.failure();
     }
     database_ = std::move(*opened);
+    if (holdsAnotherProgramsTables()) {
+        database_.close();
+        return Failure{fmt::format("{}: holds the tables of another program, and none of this game's; it is "
+                                   "left as it is",
+                                   path.string())};
+    }
+    // What the player owns and the friends' names are no one else's business. A file that cannot be narrowed
+    // still serves.
+    std::error_code error;
+    std::filesystem::permissions(path, std::filesystem::perms::group_all | std::filesystem::perms::others_all,
+                                 std::filesystem::perm_options::remove, error);
 
     // One transaction: a start that dies leaves nothing half made, and a start costs a single sync.
     if (!database_.transaction([this] { return prepare(); })) {
@@ -57,6 +70,20 @@ std::optional<Failure> PersistentDataManager::init() {
         }
     });
     return std::nullopt;
+}
+
+bool PersistentDataManager::holdsAnotherProgramsTables() const {
+    bool ours = false;
+    bool others = false;
+    database_.forEach("SELECT name FROM sqlite_master", {}, [&](const Database::Row& row) {
+        const std::string name = row[0].text().value_or("");
+        if (std::ranges::find(DATA_TABLES, name) != DATA_TABLES.end()) {
+            ours = true;
+        } else if (!name.starts_with(SQLITE_OWN_PREFIX)) {
+            others = true;
+        }
+    });
+    return others && !ours;
 }
 
 bool PersistentDataManager::prepare() {

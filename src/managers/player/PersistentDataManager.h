@@ -18,7 +18,8 @@ public:
     PersistentDataManager(Runtime& runtime, const Device& device);
 
     /// Opens the file, creates what it lacks and records this start. A store without a player gets one, with
-    /// the first coins and full energy. A file that cannot be used is left as it was.
+    /// the first coins and full energy. A file that cannot be used, or that holds another program's tables,
+    /// is left as it was. Only the user can read the file.
     [[nodiscard]] std::optional<Failure> init();
     /// Whether `init` had to create the player.
     bool isFirstLaunch() const { return firstLaunch_; }
@@ -87,6 +88,8 @@ public:
     bool resetGame();
 
 private:
+    /// A file of some other program would be spoilt by the game's tables.
+    bool holdsAnotherProgramsTables() const;
     bool prepare();
     bool createPlayer();
     bool grantAuth(Setting flag, int reward);

@@ -156,7 +156,10 @@ void AdsManager::onSplashEnded() {
     SceneManager& sceneManager = links_.scenes;
     if (sceneManager.isCurrent(scenes::MENU)) {
         scope_.after(BANNER_DELAY, [this] { showBanner(); });
-    } else if (!isPlaying(sceneManager) && links_.isPlayingObjectiveOfTheDay()) {
+    } else if (!isPlaying(sceneManager) && sceneManager.overlayName().empty() &&
+               links_.isPlayingObjectiveOfTheDay()) {
+        // Over an open overlay it would take that overlay's place, such as the coin store's while its sponsor
+        // video plays, which then pays nothing: the reminder waits for the next advert instead.
         links_.usage.reportToAnalyticsOnly("showDailyObjectivePopup");
         sceneManager.showOverlay(scenes::DAILY_OBJECTIVE);
     }

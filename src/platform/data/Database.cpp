@@ -1,7 +1,10 @@
 #include "platform/data/Database.h"
 
+#include <fcntl.h>
 #include <fmt/core.h>
 #include <sqlite3.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace vorbela {
 namespace {
@@ -71,6 +74,13 @@ void Database::Closer::operator()(sqlite3* handle) const {
 }
 
 Result<Database> Database::open(const std::filesystem::path& path, Mode mode) {
+    if (mode == Mode::Create) {
+        // The library would make it readable by all. What fails here fails again below, in words.
+        const int made = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, S_IRUSR | S_IWUSR);
+        if (made >= 0) {
+            ::close(made);
+        }
+    }
     sqlite3* handle = nullptr;
     const int status = sqlite3_open_v2(path.c_str(), &handle, openFlags(mode), nullptr);
     Database database;

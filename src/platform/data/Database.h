@@ -26,7 +26,8 @@ public:
     /// A closed database, on which every statement fails.
     Database() = default;
 
-    /// Fails, and leaves the file alone, when it is not a SQLite database.
+    /// Fails, and leaves the file alone, when it is not a SQLite database. A file that `Create` makes, and
+    /// the journals beside it, can be read by the user only.
     static Result<Database> open(const std::filesystem::path& path, Mode mode);
 
     bool isOpen() const { return handle_ != nullptr; }

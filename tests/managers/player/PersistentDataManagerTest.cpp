@@ -1,5 +1,6 @@
 #include "managers/Events.h"
 #include "managers/player/StoreFixture.h"
+#include "platform/data/Files.h"
 
 namespace vorbela {
 namespace {
@@ -41,6 +42,60 @@ TEST_F(DataStore, MakesThePlayerAtTheNextStartIfTheFirstOneDied) {
     EXPECT_TRUE(data->isFirstLaunch());
     EXPECT_EQ(data->getCoins(), 50);
     EXPECT_EQ(data->getEnergy(), 500);
+}
+
+TEST_F(DataStore, IsReadableByThePlayerOnlyFromTheFirstStartOn) {
+    namespace fs = std::filesystem;
+    const fs::path path = documents.path() / "data.db";
+    const auto others = [&] {
+        return fs::status(path).permissions() & (fs::perms::group_all | fs::perms::others_all);
+    };
+    EXPECT_EQ(others(), fs::perms::none);
+
+    data.reset();
+    fs::permissions(path, fs::perms::group_read | fs::perms::others_read, fs::perm_options::add);
+    restart();
+    EXPECT_EQ(others(), fs::perms::none);
+    EXPECT_EQ(data->getCoins(), 50);
+}
+
+TEST_F(DataStore, RefusesAFileOfAnotherProgramAndLeavesItAsItWas) {
+    struct Case {
+        const char* tables;
+        bool refused;
+    };
+    const Case cases[] = {
+        {"CREATE TABLE accounts (id INTEGER PRIMARY KEY AUTOINCREMENT, owner TEXT); "
+         "INSERT INTO accounts (owner) VALUES ('someone')",
+         true},
+        {"CREATE VIEW everything AS SELECT 1", true},
+        // A table that someone added beside the game's own is no reason to refuse the player's file.
+        {"CREATE TABLE QB_USER (id INTEGER PRIMARY KEY AUTOINCREMENT, name TEXT UNIQUE, coins INTEGER, "
+         "energy INTEGER, energylastupdatetime INTEGER, totalminigamescore INTEGER); CREATE TABLE notes (t)",
+         false},
+        {"", false},
+    };
+    const std::filesystem::path path = documents.path() / "data.db";
+    for (const Case& given : cases) {
+        SCOPED_TRACE(given.tables);
+        data.reset();
+        std::filesystem::remove(path);
+        {
+            auto made = Database::open(path, Database::Mode::Create);
+            ASSERT_TRUE(made && made->run(given.tables));
+        }
+        const auto before = readFile(path);
+        const auto failure = data.emplace(runtime, device).init();
+        EXPECT_EQ(failure.has_value(), given.refused);
+        if (given.refused) {
+            EXPECT_THAT(failure->message, testing::HasSubstr(path.string()));
+            EXPECT_EQ(readFile(path), before);
+        } else {
+            // The game's tables with no player in them: the first start.
+            EXPECT_TRUE(data->isFirstLaunch());
+            EXPECT_EQ(data->getCoins(), 50);
+        }
+    }
 }
 
 TEST_F(DataStore, KeepsItsSettingsAsTextAndMendsTheirTable) {

@@ -397,70 +397,132 @@ TEST_F(BrokenRequests, CannotTakeEveryConnection) {
     EXPECT_FALSE(connections.back()->closedWithin(0ms));
 }
 
-// ---- Files of the documents folder
+// ---- Files of the data folder
 
-/// What the documents folder holds once the hub has been reached.
-const std::vector<std::string> DOCUMENTS{"data.db",
-                                         "questions.db",
-                                         "dbVersion.json",
-                                         "objectivesList.json",
-                                         "playedObjectives.json",
-                                         "currentObjective.json"};
+/// A file that the game keeps, below its data folder, and what becomes of the game when it is damaged.
+struct KeptFile {
+    /// A `*` stands for the day's number.
+    const char* path;
+    /// The game plays on, with the player's coins. Otherwise it may instead refuse to start, in one line
+    /// that names the file.
+    bool recovers;
+};
 
-struct BrokenFiles : testing::TestWithParam<std::string> {
+const std::vector<KeptFile> KEPT_FILES{
+    {"device-id", true},
+    {"documents/data.db", false},
+    {"documents/questions.db", true},
+    {"documents/dbVersion.json", true},
+    {"documents/objectivesList.json", true},
+    {"documents/playedObjectives.json", true},
+    {"documents/currentObjective.json", true},
+    {"documents/counters_*.json", true},
+    // The embedded server's own.
+    {"server/server.db", false},
+    {"server/signing.key", false},
+};
+
+void PrintTo(const KeptFile& kept, std::ostream* out) {
+    *out << kept.path;
+}
+
+/// Whether `name` is what a path of the table calls for.
+bool fits(std::string_view pattern, std::string_view name) {
+    const std::size_t star = pattern.find('*');
+    if (star == std::string_view::npos) {
+        return name == pattern;
+    }
+    return name.size() > pattern.size() && name.starts_with(pattern.substr(0, star)) &&
+           name.ends_with(pattern.substr(star + 1));
+}
+
+struct BrokenFiles : testing::TestWithParam<KeptFile> {
     BrokenFiles() {
         phone.options.ads = host::AdMode::Absent;
         phone.start();
+        // Worth more than the coins of a first start, so that a store made afresh shows.
+        phone.data().increaseCoins(COINS_EARNED);
+        // So that the day's counters are kept.
+        phone.game().objectives.updateCounter(Counter::PlayedSoloMatches);
         phone.reachHub();
+        coins = phone.data().getCoins();
         phone.quit();
     }
 
-    fs::path documents() const { return phone.options.host.dataFolder / "documents"; }
+    fs::path folder() const { return phone.options.host.dataFolder; }
 
-    TestServer server;
-    Phone phone{server};
+    /// Below the data folder.
+    std::vector<std::string> keptFiles() const {
+        std::vector<std::string> kept;
+        for (const auto& entry : fs::recursive_directory_iterator(folder())) {
+            const std::string path = entry.path().lexically_relative(folder()).generic_string();
+            if (entry.is_regular_file() && !path.starts_with("temporary/")) {
+                kept.push_back(path);
+            }
+        }
+        return kept;
+    }
+
+    /// Up to the hub, or the failure of the start.
+    void play() {
+        phone.start();
+        phone.wait(1s);
+        // With no advert to wait for, the way to the hub is short.
+        phone.waitFor("btn_play");
+        phone.tapOn("btn_play");
+        phone.wait(1s);
+        if (!phone.game().scenes.overlayName().empty()) {
+            phone.tapOn("btn_close");
+        }
+        EXPECT_TRUE(phone.waitFor(scenes::HUB));
+    }
+
+    static constexpr int COINS_EARNED = 1'000;
+
+    Phone phone;
+    int coins = 0;
 };
 
-TEST_P(BrokenFiles, AreRecoveredFromOrNamedAtTheStart) {
-    for (const auto& entry : fs::directory_iterator(documents())) {
-        EXPECT_THAT(DOCUMENTS, testing::Contains(entry.path().filename().string())) << "a file with no check";
+TEST_P(BrokenFiles, AreRecoveredFromOrNamedAtTheStartAndCostNoCoins) {
+    const KeptFile& kept = GetParam();
+    const std::vector<std::string> files = keptFiles();
+    for (const std::string& file : files) {
+        EXPECT_TRUE(
+            std::ranges::any_of(KEPT_FILES, [&](const KeptFile& known) { return fits(known.path, file); }))
+            << file << " has no check";
     }
-    const fs::path file = documents() / GetParam();
-    std::string sound;
-    {
-        std::ifstream in(file, std::ios::binary);
-        sound.assign(std::istreambuf_iterator<char>(in), {});
-    }
+    const auto found =
+        std::ranges::find_if(files, [&](const std::string& file) { return fits(kept.path, file); });
+    ASSERT_NE(found, files.end()) << kept.path << " is not kept";
+    const fs::path file = folder() / *found;
+    const std::string sound = readFile(file).value_or("");
     ASSERT_FALSE(sound.empty());
+
     for (const Damage& damage : damages()) {
         SCOPED_TRACE(damage.name);
         std::ofstream(file, std::ios::binary | std::ios::trunc) << damage.spoil(sound);
         try {
-            phone.start();
-            phone.wait(1s);
-            EXPECT_GE(phone.data().getCoins(), 0);
-            EXPECT_GE(phone.data().getEnergy(), 0);
-            // With no advert to wait for, the way to the hub is short.
-            phone.waitFor("btn_play");
-            phone.tapOn("btn_play");
-            phone.wait(1s);
-            if (!phone.game().scenes.overlayName().empty()) {
-                phone.tapOn("btn_close");
-            }
-            EXPECT_TRUE(phone.waitFor(scenes::HUB));
+            play();
+            // An empty store is what a first start leaves when it dies at once, and so it is one.
+            const bool afresh =
+                damage.spoil(sound).empty() && std::string_view(kept.path) == "documents/data.db";
+            EXPECT_EQ(phone.data().getCoins(), afresh ? coins - COINS_EARNED : coins);
             phone.quit();
         } catch (const std::runtime_error& failure) {
+            EXPECT_FALSE(kept.recovers) << failure.what();
             // A clear error names what is wrong.
-            EXPECT_THAT(failure.what(), testing::HasSubstr(GetParam()));
+            EXPECT_THAT(failure.what(), testing::HasSubstr(file.string()));
         }
         // The next damage starts from a sound file again.
         std::ofstream(file, std::ios::binary | std::ios::trunc) << sound;
     }
+    play();
+    EXPECT_EQ(phone.data().getCoins(), coins);
 }
 
-INSTANTIATE_TEST_SUITE_P(EachDocument, BrokenFiles, testing::ValuesIn(DOCUMENTS), [](const auto& info) {
-    std::string name = info.param;
-    std::erase(name, '.');
+INSTANTIATE_TEST_SUITE_P(EachFile, BrokenFiles, testing::ValuesIn(KEPT_FILES), [](const auto& info) {
+    std::string name = fs::path(info.param.path).filename().string();
+    std::erase_if(name, [](char c) { return std::isalnum(static_cast<unsigned char>(c)) == 0; });
     return name;
 });
 
