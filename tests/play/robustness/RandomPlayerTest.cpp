@@ -192,8 +192,10 @@ TEST_P(RandomPlayer, NeverCrashesNorOwesAndAlwaysFindsTheMenu) {
         seen.insert(std::string(phone.game().scenes.currentName()));
         seen.insert(std::string(phone.game().scenes.overlayName()));
         if (step % 100 == 0) {
+            // The server answers well again: mischief planned for an endpoint that the game has not called
+            // since would otherwise pile up, and a long run could never get through to it.
             offline_ = false;
-            server.setOffline(false);
+            server.mend();
             ASSERT_TRUE(reachMenu()) << "step " << step << " of seed " << seed;
         }
     }

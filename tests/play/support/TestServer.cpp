@@ -69,6 +69,13 @@ void TestServer::stallOnce(const std::string& endpoint, std::chrono::millisecond
     stalls_[endpoint].push_back(stall);
 }
 
+void TestServer::mend() {
+    const std::scoped_lock lock(mutex_);
+    offline_ = false;
+    planned_.clear();
+    stalls_.clear();
+}
+
 std::string TestServer::publish(HttpResponse file) {
     const std::scoped_lock lock(mutex_);
     published_ = std::move(file);

@@ -35,6 +35,9 @@ public:
     /// The next request to that endpoint is answered only after this much real time.
     void stallOnce(const std::string& endpoint, std::chrono::milliseconds stall);
 
+    /// Back online, with no answer still to be lost, replaced or stalled.
+    void mend();
+
     /// Puts up a file, in the place of the last one, and returns its address. With `isError`, the line drops
     /// before the file is whole.
     std::string publish(HttpResponse file);
