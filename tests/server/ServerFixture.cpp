@@ -2,6 +2,7 @@
 
 #include "platform/data/Encoding.h"
 #include "server/Storage.h"
+#include "support/StoredValues.h"
 
 #include <fmt/core.h>
 
@@ -79,15 +80,7 @@ std::string ServerFixture::stateFor(int player) {
 }
 
 std::string ServerFixture::stored() const {
-    const auto database = Database::open(folder_->path() / "server.db", Database::Mode::ReadOnly);
-    std::string all;
-    database->forEach("SELECT * FROM players; SELECT * FROM devices; SELECT * FROM challenges", {},
-                      [&all](const Database::Row& row) {
-                          for (const SqlValue& value : row) {
-                              all += value.text().value_or("null") + ' ';
-                          }
-                      });
-    return all;
+    return storedValues(folder_->path() / "server.db");
 }
 
 std::string refusalIn(const Json& reply) {

@@ -9,6 +9,7 @@
 #include "play/support/Soak.h"
 #include "support/RawConnection.h"
 #include "support/Replies.h"
+#include "support/StoredValues.h"
 
 #include <fmt/core.h>
 #include <httplib.h>
@@ -253,18 +254,7 @@ struct BrokenRequests : testing::Test {
 
     int port() const { return std::stoi(server->baseUrl().substr(server->baseUrl().rfind(':') + 1)); }
 
-    /// Every stored value, as one text.
-    std::string stored() const {
-        const auto database = Database::open(folder.path() / "server.db", Database::Mode::ReadOnly);
-        std::string all;
-        database->forEach("SELECT * FROM players; SELECT * FROM devices; SELECT * FROM challenges", {},
-                          [&all](const Database::Row& row) {
-                              for (const SqlValue& value : row) {
-                                  all += value.text().value_or("null") + ' ';
-                              }
-                          });
-        return all;
-    }
+    std::string stored() const { return storedValues(folder.path() / "server.db"); }
 
     static constexpr auto HOSTILE_TIME = 7s;
 
