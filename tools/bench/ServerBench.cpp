@@ -5,15 +5,12 @@
 #include "platform/data/Encoding.h"
 #include "platform/data/Files.h"
 #include "server/LocalServer.h"
+#include "support/RawConnection.h"
 #include "support/TempFolder.h"
 
 #include <benchmark/benchmark.h>
 #include <fmt/format.h>
 #include <httplib.h>
-
-#include <netinet/in.h>
-#include <sys/socket.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <latch>
@@ -116,33 +113,6 @@ double percentile(std::vector<double> values, double fraction) {
     std::ranges::sort(values);
     return values[std::min(values.size() - 1, static_cast<std::size_t>(fraction * values.size()))];
 }
-
-/// A plain connection to the server, closed with this object.
-class Connection {
-public:
-    explicit Connection(int port) : socket_(::socket(AF_INET, SOCK_STREAM, 0)) {
-        sockaddr_in address{
-            .sin_family = AF_INET, .sin_port = htons(port), .sin_addr = {htonl(INADDR_LOOPBACK)}};
-        if (::connect(socket_, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0) {
-            ::close(socket_);
-            socket_ = -1;
-        }
-    }
-    Connection(const Connection&) = delete;
-    Connection& operator=(const Connection&) = delete;
-    ~Connection() {
-        if (socket_ >= 0) {
-            ::close(socket_);
-        }
-    }
-
-    bool send(std::string_view bytes) const {
-        return socket_ >= 0 && ::send(socket_, bytes.data(), bytes.size(), MSG_NOSIGNAL) > 0;
-    }
-
-private:
-    int socket_;
-};
 
 /// Probes the server while `hold` keeps other clients at it, and gives the slowest probe.
 void probeWhile(benchmark::State& state, const LoadedServer& server,
@@ -278,9 +248,9 @@ void serverOtherClientBehindSlowOnes(benchmark::State& state) {
         return;
     }
     probeWhile(state, server, [&](Steady::time_point until) {
-        std::vector<std::unique_ptr<Connection>> slow;
+        std::vector<std::unique_ptr<RawConnection>> slow;
         for (int index = 0; index < SLOW_CLIENTS; ++index) {
-            slow.push_back(std::make_unique<Connection>(server.port()));
+            slow.push_back(std::make_unique<RawConnection>(server.port()));
             slow.back()->send("POST /VROServer-war/getconfig HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Length: "
                               "100\r\n\r\ndeviceid=");
         }
@@ -301,9 +271,9 @@ void serverOtherClientBehindSilentOnes(benchmark::State& state) {
         return;
     }
     probeWhile(state, server, [&](Steady::time_point until) {
-        std::vector<std::unique_ptr<Connection>> silent;
+        std::vector<std::unique_ptr<RawConnection>> silent;
         for (int index = 0; index < SILENT_CONNECTIONS; ++index) {
-            silent.push_back(std::make_unique<Connection>(server.port()));
+            silent.push_back(std::make_unique<RawConnection>(server.port()));
         }
         std::this_thread::sleep_until(until);
     });
