@@ -8,8 +8,6 @@
 
 #include <fmt/format.h>
 
-#include <fmt/core.h>
-
 namespace vorbela {
 namespace {
 
