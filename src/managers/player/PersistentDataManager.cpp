@@ -77,7 +77,9 @@ bool PersistentDataManager::holdsAnotherProgramsTables() const {
     bool others = false;
     database_.forEach("SELECT name FROM sqlite_master", {}, [&](const Database::Row& row) {
         const std::string name = row[0].text().value_or("");
-        if (std::ranges::find(DATA_TABLES, name) != DATA_TABLES.end()) {
+        // A table of the game's is one that its schema makes.
+        if (std::string_view(DATA_SCHEMA).find(fmt::format("CREATE TABLE IF NOT EXISTS {} (", name)) !=
+            std::string_view::npos) {
             ours = true;
         } else if (!name.starts_with(SQLITE_OWN_PREFIX)) {
             others = true;

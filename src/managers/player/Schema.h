@@ -1,8 +1,5 @@
 #pragma once
 
-#include <array>
-#include <string_view>
-
 namespace vorbela {
 
 /// The tables of data.db. Installed games hold these names, misspellings included.
@@ -27,11 +24,5 @@ inline constexpr const char* DATA_SCHEMA = R"(
         levelid INTEGER, score INTEGER);
     CREATE UNIQUE INDEX IF NOT EXISTS QB_FRIENDS_SCORE_IDX ON QB_FRIENDS_SCORE (uid, levelid);
 )";
-
-/// The names of those tables, by which a file is known as the game's.
-inline constexpr std::array<std::string_view, 12> DATA_TABLES{
-    "QB_SETTINGS",        "QB_GAMEPROPS",    "QB_USER",    "QB_OPENINGTIMES", "QB_ACHIVEMENTS_REACHED",
-    "QB_LEVELS",          "QB_HELPSHOWN",    "QB_RECIPES", "QB_SCORE",        "QB_FRIENDS",
-    "VRO_PAIDCHALLENGES", "QB_FRIENDS_SCORE"};
 
 } // namespace vorbela
