@@ -36,6 +36,16 @@ TEST_F(Storage, AFileThatIsNoDatabaseIsRefusedAndLeftAlone) {
     EXPECT_EQ(readFile(path), rubbish);
 }
 
+TEST_F(Storage, AnInMemoryDatabaseLeavesNoFile) {
+    const auto before = std::filesystem::current_path();
+    std::filesystem::current_path(documents.path());
+    auto database = Database::open(":memory:", Database::Mode::Create);
+    std::filesystem::current_path(before);
+    ASSERT_TRUE(database);
+    EXPECT_TRUE(database->run("CREATE TABLE t (v)"));
+    EXPECT_TRUE(std::filesystem::is_empty(documents.path()));
+}
+
 TEST_F(Storage, ATransactionKeepsAllOrNothing) {
     auto database = Database::open(documents.path() / "data.db", Database::Mode::Create);
     ASSERT_TRUE(database->run("CREATE TABLE t (v UNIQUE); INSERT INTO t VALUES ('taken');"));

@@ -67,6 +67,12 @@ bool execute(sqlite3_stmt* statement, const Database::Parameters& parameters,
     return status == SQLITE_DONE;
 }
 
+/// An in-memory database, or a URI, that the library reads itself rather than as a file's name.
+bool namesNoFile(const std::filesystem::path& path) {
+    const std::string& name = path.native();
+    return name.empty() || name == ":memory:" || name.starts_with("file:");
+}
+
 } // namespace
 
 void Database::Closer::operator()(sqlite3* handle) const {
@@ -74,7 +80,7 @@ void Database::Closer::operator()(sqlite3* handle) const {
 }
 
 Result<Database> Database::open(const std::filesystem::path& path, Mode mode) {
-    if (mode == Mode::Create) {
+    if (mode == Mode::Create && !namesNoFile(path)) {
         // The library would make it readable by all. What fails here fails again below, in words.
         const int made = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, S_IRUSR | S_IWUSR);
         if (made >= 0) {
