@@ -1,18 +1,14 @@
 #include "server/Form.h"
 
 #include "platform/core/Ascii.h"
-#include "platform/core/Utf8.h"
 #include "platform/data/Encoding.h"
 #include "server/Secrets.h"
 
-#include <algorithm>
 #include <charconv>
 #include <ranges>
 
 namespace vorbela::server {
 namespace {
-
-constexpr std::size_t MAX_TEXT_BYTES = 256;
 
 std::vector<std::string_view> split(std::string_view text, char separator) {
     std::vector<std::string_view> pieces;
@@ -20,11 +16,6 @@ std::vector<std::string_view> split(std::string_view text, char separator) {
         pieces.emplace_back(piece.begin(), piece.end());
     }
     return pieces;
-}
-
-bool isPlain(std::string_view text) {
-    return utf8::repaired(text) == text &&
-           std::ranges::none_of(text, [](unsigned char c) { return c < ' '; });
 }
 
 } // namespace
@@ -60,7 +51,7 @@ bool Form::isSigned(const std::vector<std::string_view>& names, std::string_view
 std::optional<std::string> Form::text(std::string_view name) const {
     const auto field = fields_.find(name);
     const std::string value = field == fields_.end() ? "" : urlUnescape(field->second);
-    if (value.empty() || value.size() > MAX_TEXT_BYTES || !isPlain(value)) {
+    if (!isFormText(value)) {
         return std::nullopt;
     }
     return value;

@@ -1,8 +1,11 @@
 #include "platform/data/Encoding.h"
 
+#include "platform/core/Utf8.h"
+
 #include <fmt/core.h>
 #include <openssl/evp.h>
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 
@@ -62,6 +65,11 @@ std::string urlUnescape(std::string_view text) {
         }
     }
     return plain;
+}
+
+bool isFormText(std::string_view text) {
+    return !text.empty() && text.size() <= MAX_FORM_TEXT_BYTES && utf8::repaired(text) == text &&
+           std::ranges::none_of(text, [](unsigned char c) { return c < ' '; });
 }
 
 } // namespace vorbela

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -15,5 +16,11 @@ std::string md5Hex(std::string_view text);
 std::string urlEscape(std::string_view text);
 /// Decodes percent escapes, and "+" as a space. A broken escape stays as it is.
 std::string urlUnescape(std::string_view text);
+
+/// The longest text that a game server takes in one field of a form, in bytes.
+inline constexpr std::size_t MAX_FORM_TEXT_BYTES = 256;
+/// True for a text that a game server takes as a field: not empty, no longer than `MAX_FORM_TEXT_BYTES`,
+/// valid UTF-8 and free of control characters.
+bool isFormText(std::string_view text);
 
 } // namespace vorbela
