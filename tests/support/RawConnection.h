@@ -1,5 +1,6 @@
 #pragma once
 
+#include <arpa/inet.h>
 #include <netinet/in.h>
 #include <poll.h>
 #include <sys/socket.h>
@@ -15,11 +16,23 @@ namespace vorbela {
 /// or broken ones. Closed with this object.
 class RawConnection {
 public:
-    explicit RawConnection(int port) : socket_(::socket(AF_INET, SOCK_STREAM, 0)) {
+    /// From `source`, another of the loopback's addresses, it stands for a client on another machine.
+    explicit RawConnection(int port, const char* source = "127.0.0.1")
+        : socket_(::socket(AF_INET, SOCK_STREAM, 0)) {
+        sockaddr_in from{.sin_family = AF_INET, .sin_port = 0, .sin_addr = {}};
         sockaddr_in address{.sin_family = AF_INET,
                             .sin_port = htons(static_cast<std::uint16_t>(port)),
                             .sin_addr = {htonl(INADDR_LOOPBACK)}};
-        if (::connect(socket_, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0) {
+        // The port is chosen at the connect, knowing the server's, so that thousands of connections from
+        // one address do not run out of ports.
+        const int late = 1;
+        // A server whose queue is full leaves a connect unanswered; it then fails rather than hang.
+        const timeval patience{.tv_sec = 5, .tv_usec = 0};
+        if (::inet_pton(AF_INET, source, &from.sin_addr) != 1 ||
+            ::setsockopt(socket_, IPPROTO_IP, IP_BIND_ADDRESS_NO_PORT, &late, sizeof late) != 0 ||
+            ::setsockopt(socket_, SOL_SOCKET, SO_SNDTIMEO, &patience, sizeof patience) != 0 ||
+            ::bind(socket_, reinterpret_cast<sockaddr*>(&from), sizeof from) != 0 ||
+            ::connect(socket_, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0) {
             ::close(socket_);
             socket_ = -1;
         }

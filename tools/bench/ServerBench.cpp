@@ -1,5 +1,7 @@
 // The local server under load from clients on loopback: how many requests it answers a second and how soon,
-// and how soon it answers one more client while others log in, trickle their requests or say nothing at all.
+// and how soon it answers one more client while others log in, trickle their requests, say nothing at all or
+// flood it from another address. Each ends in bounded time: a request that the server drops or leaves
+// unanswered is counted as such.
 
 #include "host/system/Clocks.h"
 #include "platform/data/Encoding.h"
@@ -13,7 +15,10 @@
 #include <httplib.h>
 
 #include <algorithm>
+#include <atomic>
 #include <latch>
+#include <mutex>
+#include <optional>
 #include <thread>
 
 namespace vorbela {
@@ -38,6 +43,21 @@ constexpr int PROBES = 3;
 constexpr auto BETWEEN_PROBES = 1s;
 /// A probe that waits this long counts as not answered.
 constexpr auto PATIENCE = 15s;
+/// Where a flood comes from: another address than the clients that it must not shut out.
+constexpr auto FLOOD_SOURCE = "127.0.0.2";
+constexpr int FLOODING = 1000;
+constexpr int FLOOD_THREADS = 4;
+constexpr auto FLOOD_HEAD_START = 1s;
+constexpr int FLOOD_PROBERS = 8;
+constexpr int FLOOD_PROBES_EACH = 6;
+/// Longer than a request may take to arrive: a reply that has not come by then never will.
+constexpr auto REPLY_PATIENCE = 6s;
+constexpr int BURST_ROUNDS = 2;
+/// Between one bystander's request and its next, while a burst of logins lasts.
+constexpr auto BETWEEN_BYSTANDERS = 50ms;
+constexpr int CROWD_REQUESTS = 20'000;
+/// A crowd's client starts no request after this; those it did not send count as unanswered.
+constexpr auto CROWD_DEADLINE = 60s;
 constexpr auto QUESTION_IDS = "1,2,3,4,5,6,7,8,9,10,11,12,13,14,15,16,17,18,19,20,21";
 constexpr int SHIPPED_QUESTIONS = 2;
 
@@ -63,18 +83,30 @@ public:
         return fields + "&checksum=" + sha1Hex(covered + server_->signingKey());
     }
 
-    /// The reply's body, empty when there was none in time.
-    std::string post(const std::string& endpoint, const std::string& body) const {
+    /// The reply, of any status, or none when the connection failed or nothing came in time.
+    std::optional<httplib::Response> exchange(const std::string& endpoint, const std::string& body) const {
         httplib::Client client(server_->baseUrl());
+        client.set_connection_timeout(PATIENCE);
         client.set_read_timeout(PATIENCE);
         client.set_write_timeout(PATIENCE);
-        const auto reply =
-            client.Post("/VROServer-war/" + endpoint, body, "application/x-www-form-urlencoded");
+        auto reply = client.Post("/VROServer-war/" + endpoint, body, "application/x-www-form-urlencoded");
+        return reply ? std::optional(reply.value()) : std::nullopt;
+    }
+
+    /// The reply's body, empty when there was none in time.
+    std::string post(const std::string& endpoint, const std::string& body) const {
+        const auto reply = exchange(endpoint, body);
         return reply && reply->status == 200 ? reply->body : "";
     }
 
-    std::string config(const std::string& device) const {
-        return post("getconfig", signedBy("deviceid=" + device, device));
+    std::string configBody(const std::string& device) const { return signedBy("deviceid=" + device, device); }
+
+    std::string config(const std::string& device) const { return post("getconfig", configBody(device)); }
+
+    std::string loginBody(const std::string& name) const {
+        const std::string device = "login" + name;
+        return signedBy(fmt::format("username={}&password=pw&deviceid={}", name, device),
+                        name + "pw" + device);
     }
 
 private:
@@ -223,12 +255,9 @@ void serverConfigBehindLogins(benchmark::State& state) {
             std::vector<std::jthread> logins;
             for (int index = 0; index < LOGINS; ++index) {
                 logins.emplace_back([&, index] {
-                    const std::string name = fmt::format("user{}x{}", round, index);
-                    const std::string device = "login" + name;
+                    const std::string body = server.loginBody(fmt::format("user{}x{}", round, index));
                     ready.arrive_and_wait();
-                    server.post("login", server.signedBy(
-                                             fmt::format("username={}&password=pw&deviceid={}", name, device),
-                                             name + "pw" + device));
+                    server.post("login", body);
                 });
             }
             ready.arrive_and_wait();
@@ -279,6 +308,227 @@ void serverOtherClientBehindSilentOnes(benchmark::State& state) {
     });
 }
 BENCHMARK(serverOtherClientBehindSilentOnes)->Iterations(1)->UseRealTime()->Unit(benchmark::kSecond);
+
+/// What became of a number of requests, and how long those that were answered took.
+struct Tally {
+    std::atomic<int> answered = 0;
+    /// Answered, but with a refusal: a status other than 200, or an errcode.
+    std::atomic<int> refused = 0;
+    std::atomic<int> unanswered = 0;
+
+    void count(const std::optional<httplib::Response>& reply) {
+        ++(reply ? answered : unanswered);
+        if (reply && (reply->status != 200 || reply->body.find("errcode") != std::string::npos)) {
+            ++refused;
+        }
+    }
+
+    void report(benchmark::State& state, const std::string& prefix) const {
+        const int all = answered + unanswered;
+        state.counters[prefix + "answered_share"] = all == 0 ? 0 : static_cast<double>(answered) / all;
+        state.counters[prefix + "refused"] = refused.load();
+        state.counters[prefix + "unanswered"] = unanswered.load();
+    }
+};
+
+/// Keeps `count` connections from the flood's address open and sending nothing, and opens another as soon as
+/// the server closes one, until `stop`. Gives how many it opened.
+int flood(int port, int count, const std::atomic<bool>& stop) {
+    std::vector<std::unique_ptr<RawConnection>> held;
+    for (int index = 0; index < count && !stop; ++index) {
+        held.push_back(std::make_unique<RawConnection>(port, FLOOD_SOURCE));
+    }
+    int opened = count;
+    while (!stop) {
+        for (auto& connection : held) {
+            if (!connection->isOpen() || connection->closedWithin(0ms)) {
+                connection = std::make_unique<RawConnection>(port, FLOOD_SOURCE);
+                ++opened;
+            }
+        }
+        std::this_thread::sleep_for(1ms);
+    }
+    return opened;
+}
+
+/// A signed configuration request, whole, as a client on another address sends it.
+std::string rawConfigRequest(const LoadedServer& server, const std::string& device) {
+    const std::string body = server.configBody(device);
+    return fmt::format("POST /VROServer-war/getconfig HTTP/1.1\r\nHost: 127.0.0.1\r\n"
+                       "Content-Type: application/x-www-form-urlencoded\r\nContent-Length: {}\r\n\r\n{}",
+                       body.size(), body);
+}
+
+/// A client on 127.0.0.1 that connects, sends its request the argument's milliseconds later, and waits for
+/// the reply, while 1,000 connections from another address send nothing and come back as soon as they are
+/// closed. The aim is that every request sent within the 5-second bound is answered. An unanswered one counts
+/// as waiting `REPLY_PATIENCE`.
+void serverOtherAddressBesideFlood(benchmark::State& state) {
+    const LoadedServer server(state);
+    if (!server) {
+        return;
+    }
+    const auto delay = std::chrono::milliseconds(state.range(0));
+    std::vector<double> latencies;
+    std::mutex latenciesTurn;
+    std::atomic<int> answered = 0;
+    std::atomic<int> opened = 0;
+    double seconds = 0;
+    for ([[maybe_unused]] auto iteration : state) {
+        std::atomic<bool> stop = false;
+        const auto start = Steady::now();
+        std::vector<std::jthread> flooders;
+        for (int index = 0; index < FLOOD_THREADS; ++index) {
+            flooders.emplace_back([&] { opened += flood(server.port(), FLOODING / FLOOD_THREADS, stop); });
+        }
+        std::this_thread::sleep_for(FLOOD_HEAD_START);
+        {
+            std::vector<std::jthread> probers;
+            for (int index = 0; index < FLOOD_PROBERS; ++index) {
+                probers.emplace_back([&, index] {
+                    // Spread over the delay, so that the probes do not all connect at once.
+                    std::this_thread::sleep_for(delay * index / FLOOD_PROBERS);
+                    for (int probe = 0; probe < FLOOD_PROBES_EACH; ++probe) {
+                        const RawConnection client(server.port());
+                        std::this_thread::sleep_for(delay);
+                        std::string reply;
+                        double took = timed([&] {
+                            if (client.send(
+                                    rawConfigRequest(server, fmt::format("probe{}x{}", index, probe)))) {
+                                reply = client.receive(REPLY_PATIENCE);
+                            }
+                        });
+                        if (reply.starts_with("HTTP/1.1 200")) {
+                            ++answered;
+                        } else {
+                            took = Milliseconds(REPLY_PATIENCE).count();
+                        }
+                        const std::scoped_lock held(latenciesTurn);
+                        latencies.push_back(took);
+                    }
+                });
+            }
+        }
+        stop = true;
+        flooders.clear();
+        seconds = std::chrono::duration<double>(Steady::now() - start).count();
+    }
+    state.counters["answered_share"] = static_cast<double>(answered) / static_cast<double>(latencies.size());
+    state.counters["p50_ms"] = percentile(latencies, 0.5);
+    state.counters["p99_ms"] = percentile(latencies, 0.99);
+    state.counters["flood_connects_per_s"] = opened / seconds;
+}
+BENCHMARK(serverOtherAddressBesideFlood)
+    ->Arg(100)
+    ->Arg(500)
+    ->Arg(2000)
+    ->Iterations(1)
+    ->UseRealTime()
+    ->Unit(benchmark::kSecond);
+
+/// A bystander's configuration requests, one after another, while as many first logins as the argument arrive
+/// at once. The aim is 0.5 s behind any number of them, and every login answered.
+void serverConfigBehindLoginBurst(benchmark::State& state) {
+    const LoadedServer server(state);
+    if (!server) {
+        return;
+    }
+    const auto count = static_cast<int>(state.range(0));
+    std::vector<double> latencies;
+    Tally bystanders;
+    Tally logins;
+    double loginSeconds = 0;
+    int round = 0;
+    for ([[maybe_unused]] auto iteration : state) {
+        for (int again = 0; again < BURST_ROUNDS; ++again, ++round) {
+            std::latch ready(count + 1);
+            std::atomic<int> left = count;
+            std::vector<std::jthread> burst;
+            for (int index = 0; index < count; ++index) {
+                burst.emplace_back([&, index] {
+                    const std::string body = server.loginBody(fmt::format("burst{}x{}", round, index));
+                    ready.arrive_and_wait();
+                    logins.count(server.exchange("login", body));
+                    --left;
+                });
+            }
+            const auto start = Steady::now();
+            ready.arrive_and_wait();
+            std::this_thread::sleep_for(LOGINS_HEAD_START);
+            while (left > 0) {
+                std::optional<httplib::Response> reply;
+                const double took =
+                    timed([&] { reply = server.exchange("getconfig", server.configBody("bystander")); });
+                bystanders.count(reply);
+                latencies.push_back(reply ? took : Milliseconds(PATIENCE).count());
+                std::this_thread::sleep_for(BETWEEN_BYSTANDERS);
+            }
+            burst.clear();
+            loginSeconds += std::chrono::duration<double>(Steady::now() - start).count();
+        }
+    }
+    bystanders.report(state, "");
+    state.counters["p50_ms"] = percentile(latencies, 0.5);
+    state.counters["p99_ms"] = percentile(latencies, 0.99);
+    logins.report(state, "logins_");
+    state.counters["logins_per_s"] = logins.answered / loginSeconds;
+}
+BENCHMARK(serverConfigBehindLoginBurst)
+    ->Arg(100)
+    ->Arg(500)
+    ->Iterations(1)
+    ->UseRealTime()
+    ->Unit(benchmark::kSecond);
+
+/// As many clients as the argument, each sending signed configuration requests one after another, 20,000 in
+/// all. The aim is that every one is answered, and none with a refusal that the server need not make.
+void serverClientsAtOnce(benchmark::State& state) {
+    const LoadedServer server(state);
+    if (!server) {
+        return;
+    }
+    const auto clients = static_cast<int>(state.range(0));
+    std::vector<std::vector<double>> latencies(static_cast<std::size_t>(clients));
+    Tally tally;
+    double seconds = 0;
+    for ([[maybe_unused]] auto iteration : state) {
+        std::latch ready(clients + 1);
+        Steady::time_point start;
+        {
+            std::vector<std::jthread> crowd;
+            for (int index = 0; index < clients; ++index) {
+                crowd.emplace_back([&, index] {
+                    const std::string body = server.configBody(fmt::format("crowd{}", index));
+                    ready.arrive_and_wait();
+                    for (int request = index; request < CROWD_REQUESTS; request += clients) {
+                        if (Steady::now() - start > CROWD_DEADLINE) {
+                            ++tally.unanswered;
+                            continue;
+                        }
+                        std::optional<httplib::Response> reply;
+                        const double took = timed([&] { reply = server.exchange("getconfig", body); });
+                        tally.count(reply);
+                        if (reply) {
+                            latencies[index].push_back(took);
+                        }
+                    }
+                });
+            }
+            start = Steady::now();
+            ready.arrive_and_wait();
+        }
+        seconds = std::chrono::duration<double>(Steady::now() - start).count();
+    }
+    std::vector<double> all;
+    for (const auto& each : latencies) {
+        all.insert(all.end(), each.begin(), each.end());
+    }
+    tally.report(state, "");
+    state.counters["requests_per_s"] = tally.answered / seconds;
+    state.counters["p50_ms"] = percentile(all, 0.5);
+    state.counters["p99_ms"] = percentile(all, 0.99);
+}
+BENCHMARK(serverClientsAtOnce)->Arg(300)->Arg(1000)->Iterations(1)->UseRealTime()->Unit(benchmark::kSecond);
 
 } // namespace
 } // namespace vorbela
