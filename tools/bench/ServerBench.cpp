@@ -481,7 +481,8 @@ BENCHMARK(serverConfigBehindLoginBurst)
     ->Unit(benchmark::kSecond);
 
 /// As many clients as the argument, each sending signed configuration requests one after another, 20,000 in
-/// all. The aim is that every one is answered, and none with a refusal that the server need not make.
+/// all. The aim is that every one is answered, and none with a refusal that the server need not make. With
+/// 200, fewer than the connections that the server keeps, it shows what the others cost in requests a second.
 void serverClientsAtOnce(benchmark::State& state) {
     const LoadedServer server(state);
     if (!server) {
@@ -528,7 +529,13 @@ void serverClientsAtOnce(benchmark::State& state) {
     state.counters["p50_ms"] = percentile(all, 0.5);
     state.counters["p99_ms"] = percentile(all, 0.99);
 }
-BENCHMARK(serverClientsAtOnce)->Arg(300)->Arg(1000)->Iterations(1)->UseRealTime()->Unit(benchmark::kSecond);
+BENCHMARK(serverClientsAtOnce)
+    ->Arg(200)
+    ->Arg(300)
+    ->Arg(1000)
+    ->Iterations(1)
+    ->UseRealTime()
+    ->Unit(benchmark::kSecond);
 
 } // namespace
 } // namespace vorbela
