@@ -21,6 +21,9 @@ constexpr int HTTP_NOT_FOUND = 404;
 
 constexpr auto ENDPOINT = R"(/VROServer-war/(\w{1,32}))";
 constexpr auto PICTURE = R"(/pictures/(\d{1,32})\.png)";
+/// A name or an address, with a port or without. Anything else that a client names its host would go into the
+/// reply as it came.
+constexpr auto HOST = R"(([A-Za-z0-9.-]+|\[[0-9A-Fa-f:.]+\])(:\d{1,5})?)";
 
 HttpReply fileReply(const std::optional<std::string>& content, const char* type) {
     return content ? HttpReply{.body = *content, .type = type} : HttpReply{.status = HTTP_NOT_FOUND};
@@ -33,6 +36,7 @@ struct LocalServer::Running {
         : clock(clock),
           resources(options.resources),
           questions(QuestionSet::newest(options)),
+          questionsFile(readFile(questions.file)),
           signingKey(key),
           endpoints(std::move(database), questions, key, options.seed) {}
 
@@ -42,6 +46,8 @@ struct LocalServer::Running {
     const Clock& clock;
     std::filesystem::path resources;
     QuestionSet questions;
+    /// Read once: it does not change while the server runs.
+    std::optional<std::string> questionsFile;
     std::string signingKey;
     std::optional<std::filesystem::path> signingKeyFile;
     std::optional<std::string> notice;
@@ -67,14 +73,15 @@ HttpReply LocalServer::Running::route(const HttpRequest& request) {
         return fileReply(file ? readFile(resources / *file) : std::nullopt, "image/png");
     }
     if (request.path == QUESTIONS_PATH) {
-        return fileReply(readFile(questions.file), "application/octet-stream");
+        return fileReply(questionsFile, "application/octet-stream");
     }
     return {.status = HTTP_NOT_FOUND};
 }
 
 std::string LocalServer::Running::answer(const HttpRequest& request, const std::string& endpoint) {
+    static const std::regex host(HOST);
     // A server that listens on every address knows its own only from the client.
-    const std::string origin = request.host.empty() ? baseUrl : "http://" + request.host;
+    const std::string origin = std::regex_match(request.host, host) ? "http://" + request.host : baseUrl;
     const bool readable = request.bodyRead && !request.contentType.starts_with("multipart/form-data");
     const Json reply = endpoints.answer({.endpoint = endpoint,
                                          .body = readable ? request.body : "",

@@ -5,6 +5,7 @@
 #include "server/Refusals.h"
 #include "server/ServerFixture.h"
 #include "support/Fakes.h"
+#include "support/RawConnection.h"
 
 #include <gmock/gmock.h>
 #include <httplib.h>
@@ -79,6 +80,40 @@ TEST_F(OverHttp, OffersTheNewestQuestionsInItsFolder) {
     EXPECT_EQ(reply["remoteDbVersion"].integer(), 10);
     EXPECT_EQ(reply["remoteDbURL"].text(), server->baseUrl() + "/questions.db");
     EXPECT_EQ(httplib::Client(server->baseUrl()).Get("/questions.db")->body, "questions-10.db");
+    // It is read at the start, and served as it was then.
+    ASSERT_TRUE(writeFile(options.dataFolder / "questions-10.db", "changed"));
+    EXPECT_EQ(httplib::Client(server->baseUrl()).Get("/questions.db")->body, "questions-10.db");
+}
+
+TEST_F(OverHttp, TrustsOnlyAHostHeaderThatNamesAHost) {
+    const auto server = start();
+    const int port = std::stoi(server->baseUrl().substr(server->baseUrl().rfind(':') + 1));
+    const std::string own = server->baseUrl() + "/questions.db";
+    const std::string body = "deviceid=a&checksum=" + sha1Hex("a" + server->signingKey());
+    const std::pair<std::string, std::string> cases[] = {
+        {"Host: quiz.example-1.lan:8080\r\n", "http://quiz.example-1.lan:8080/questions.db"},
+        {"Host: [fe80::1]:99\r\n", "http://[fe80::1]:99/questions.db"},
+        {"Host: 10.0.0.7\r\n", "http://10.0.0.7/questions.db"},
+        {"", own},
+        {"Host: evil.example:666/x?\r\n", own},
+        {"Host: a@b\r\n", own},
+        {"Host: a b:1\r\n", own},
+        {"Host: a\"b\r\n", own},
+        {"Host: a:\r\n", own},
+        {"Host: [fe80::1\r\n", own},
+    };
+    for (const auto& [header, url] : cases) {
+        const RawConnection client(port);
+        client.send("POST /VROServer-war/getconfig HTTP/1.1\r\n" + header +
+                    "Content-Type: application/x-www-form-urlencoded\r\nContent-Length: " +
+                    std::to_string(body.size()) + "\r\n\r\n" + body);
+        const std::string reply = client.receive(std::chrono::seconds(5));
+        const std::size_t head = reply.find("\r\n\r\n");
+        ASSERT_NE(head, std::string::npos) << header;
+        const auto json = Json::parse(reply.substr(head + 4));
+        ASSERT_TRUE(json) << header << reply;
+        EXPECT_EQ((*json)["remoteDbURL"].text(), url) << header;
+    }
 }
 
 TEST_F(OverHttp, DoesNotStartOnATakenPort) {
