@@ -204,5 +204,24 @@ TEST_F(Hub, TheStatisticsAreRoundedAndGrouped) {
     EXPECT_TRUE(anna.game().scenes.isCurrent(scenes::HUB));
 }
 
+TEST_F(Hub, RemindsOfTodaysObjectiveOverTheSettingsWhenTheOpeningAdvertEnds) {
+    anna.start();
+    anna.waitFor("btn_play");
+    anna.tapOn("btn_play");
+    anna.waitFor(scenes::ACCOUNT);
+    anna.tapOn("btn_close");
+    anna.waitFor(scenes::HUB);
+    anna.tapOn("btn_settings");
+    anna.waitFor(scenes::SETTINGS);
+    ASSERT_THAT(anna.usage(), Not(Contains("showDailyObjectivePopup"))) << "the advert ended too soon";
+    // The opening advert ends 4 s after the start.
+    anna.wait(6600ms);
+    EXPECT_THAT(anna.usage(), Contains("showDailyObjectivePopup"));
+    EXPECT_EQ(anna.game().scenes.overlayName(), scenes::DAILY_OBJECTIVE.name);
+    goBack();
+    EXPECT_EQ(anna.game().scenes.overlayName(), "");
+    EXPECT_TRUE(anna.game().scenes.isCurrent(scenes::HUB));
+}
+
 } // namespace
 } // namespace vorbela

@@ -156,10 +156,10 @@ void AdsManager::onSplashEnded() {
     SceneManager& sceneManager = links_.scenes;
     if (sceneManager.isCurrent(scenes::MENU)) {
         scope_.after(BANNER_DELAY, [this] { showBanner(); });
-    } else if (!isPlaying(sceneManager) && sceneManager.overlayName().empty() &&
+    } else if (!isPlaying(sceneManager) && sceneManager.overlayName() != scenes::COIN_STORE.name &&
                links_.isPlayingObjectiveOfTheDay()) {
-        // Over an open overlay it would take that overlay's place, such as the coin store's while its sponsor
-        // video plays, which then pays nothing: the reminder waits for the next advert instead.
+        // It takes the place of any overlay but the coin store, whose sponsor video may still be playing: the
+        // store pays for it only while it is open, so there the reminder waits for the next advert.
         links_.usage.reportToAnalyticsOnly("showDailyObjectivePopup");
         sceneManager.showOverlay(scenes::DAILY_OBJECTIVE);
     }

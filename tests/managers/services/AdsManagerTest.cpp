@@ -160,6 +160,26 @@ TEST_F(AdsManagerTest, AfterASplashTodaysObjectiveIsShownOutsideAGame) {
     EXPECT_THAT(analytics.names, ElementsAre("showDailyObjectivePopup"));
 }
 
+TEST_F(AdsManagerTest, TodaysObjectiveTakesThePlaceOfAnyOverlayButTheCoinStore) {
+    const auto blank = [this] { return std::make_unique<BlankScene>(runtime); };
+    sceneManager.define(scenes::SETTINGS, blank);
+    sceneManager.define(scenes::ACCOUNT, blank);
+    sceneManager.define(scenes::COIN_STORE, blank);
+    start(&adPlugin);
+    enter(scenes::HUB);
+    const auto shownAfterASplash = [&](auto overlay) {
+        sceneManager.showOverlay(overlay);
+        wait(1s);
+        raise(OnClose, "splash_android");
+        wait(1s);
+        return sceneManager.overlayName();
+    };
+    EXPECT_EQ(shownAfterASplash(scenes::SETTINGS), scenes::DAILY_OBJECTIVE.name);
+    EXPECT_EQ(shownAfterASplash(scenes::ACCOUNT), scenes::DAILY_OBJECTIVE.name);
+    // The sponsor's video may be playing over it, and only the open store pays for it.
+    EXPECT_EQ(shownAfterASplash(scenes::COIN_STORE), scenes::COIN_STORE.name);
+}
+
 TEST_F(AdsManagerTest, AnAdvertHoldsTheMusicUntilItGivesItBack) {
     sound.init();
     sound.sceneMusics[scenes::HUB.name] = [this] { sound.playMenuMusic(); };
