@@ -140,6 +140,20 @@ TEST_F(StandInsTest, ALocalNotificationArrivesAtItsTime) {
     EXPECT_EQ(notifications.badgeNumber(), 3);
 }
 
+TEST_F(StandInsTest, TheSharingSheetNamesTheServiceAndTellsWhetherItWasSent) {
+    Sharing& sharing = start().sharing;
+    std::vector<bool> sent;
+    for (const char* answer : {"Annulla", "Invia"}) {
+        sharing.share({"twitter", "Chi mi sfida?", {}, "https://example.org"},
+                      scope.bind([&](bool posted) { sent.push_back(posted); }));
+        const Alert sheet = dialogs.top().value_or(Alert());
+        EXPECT_EQ(sheet.title, "Condividi su Twitter");
+        EXPECT_THAT(sheet.text, testing::StartsWith("Chi mi sfida?\nhttps://example.org"));
+        dialogs.press(answer);
+    }
+    EXPECT_THAT(sent, ElementsAre(false, true));
+}
+
 TEST_F(StandInsTest, QuietAdvertsShowNothingButTheSponsor) {
     using enum AdsEvent::Type;
     AdPlugin& plugin = *start().adPlugin;
