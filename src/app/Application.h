@@ -84,7 +84,7 @@ private:
                                      shinystat_, usage_, gameNetwork_, ads_, purchases_, notifications_,
                                      objectives_, questions_}};
     HTMLPagesManager pages_{{stage_, device_, settings_, session_, application_}};
-    Navigation navigation_{scenes_, usage_, pages_, settings_};
+    Navigation navigation_{scenes_, usage_, pages_};
     SocialSharing sharing_{runtime_, services_.sharing, device_.dialogs, session_, usage_};
     Context context_;
     Scope scope_{runtime_};

@@ -22,6 +22,20 @@ constexpr float CLOSE_INSET = 28;
 constexpr Gradient CLOSE_FILL{Color::hex(0xFF6B6B), Color::hex(0xDE3B54)};
 constexpr Color CLOSE_PRESSED_LABEL = Color::hex(0x8F1D38);
 
+// Where the broadcaster's pages are not set, the player learns what there is instead.
+const Alert REGISTER_UNSET{
+    "Registrati",
+    "Scegli un nome utente e una password e premi ACCEDI: al primo accesso con un nome "
+    "nuovo il tuo account viene creato.",
+    {"OK"}};
+const Alert FORGET_UNSET{"Password dimenticata",
+                         "Il recupero della password non è disponibile in questa versione del gioco.",
+                         {"OK"}};
+const Alert REPORTS_UNSET{
+    "Segnala un problema", "Le segnalazioni non sono disponibili in questa versione del gioco.", {"OK"}};
+const Alert APPS_UNSET{
+    "Le nostre app", "L'elenco delle nostre app non è disponibile in questa versione del gioco.", {"OK"}};
+
 Rect pageFrame(const Rect& visible) {
     return {visible.x, visible.y + PAGE_TOP, visible.width, visible.height - PAGE_TOP};
 }
@@ -59,13 +73,16 @@ void HTMLPagesManager::closePage() {
     links_.device.webView.close();
 }
 
-void HTMLPagesManager::openBrowserPage(const std::string& address) const {
+void HTMLPagesManager::openBrowserPage(const std::string& address, const Alert& unset) const {
     if (address.empty()) {
-        links_.device.dialogs.tell(
-            {"Pagina non disponibile", "L'indirizzo di questa pagina non è stato configurato.", {"OK"}});
+        links_.device.dialogs.tell(unset);
     } else {
         links_.device.system.openUrl(address);
     }
+}
+
+void HTMLPagesManager::openAppsPage() const {
+    openBrowserPage(links_.settings.pages.appsUrl, APPS_UNSET);
 }
 
 Node& HTMLPagesManager::addBar(std::string_view title) {
@@ -102,11 +119,12 @@ bool HTMLPagesManager::obey(const std::string& address) {
         links_.application.doPalvessaLogin(utils::parseQuery(address));
     } else if (address.starts_with("register:")) {
         const std::string page = settings.registerURL();
-        openBrowserPage(page.empty() ? page : page + (links_.session.isAndroid ? "android" : "ios"));
+        openBrowserPage(page.empty() ? page : page + (links_.session.isAndroid ? "android" : "ios"),
+                        REGISTER_UNSET);
     } else if (address.starts_with("forget:")) {
-        openBrowserPage(settings.forgetURL());
+        openBrowserPage(settings.forgetURL(), FORGET_UNSET);
     } else if (address.starts_with("segnalazioni:")) {
-        openBrowserPage(settings.segnalazioniURL());
+        openBrowserPage(settings.segnalazioniURL(), REPORTS_UNSET);
     } else {
         return address == URL_CLOSE;
     }

@@ -33,8 +33,10 @@ public:
                    const std::optional<utils::Query>& params = std::nullopt);
     void closePage();
     void removeBar() { topbar_.remove(); }
-    /// For an address that is not set the player gets an alert, so that no button seems dead.
-    void openBrowserPage(const std::string& address) const;
+    /// For an address that is not set the player is told `unset` instead, so that no button seems dead.
+    void openBrowserPage(const std::string& address, const Alert& unset) const;
+    /// The broadcaster's page of its apps.
+    void openAppsPage() const;
 
 private:
     Node& addBar(std::string_view title);

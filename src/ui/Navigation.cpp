@@ -12,7 +12,7 @@ void Navigation::diamondAction() {
 
 void Navigation::moreAppsAction() {
     usage_.report("openLeNostreApp");
-    pages_.openBrowserPage(settings_.pages.appsUrl);
+    pages_.openAppsPage();
 }
 
 void Navigation::helpAction() {

@@ -2,7 +2,6 @@
 
 #include "managers/HTMLPagesManager.h"
 #include "managers/SceneIds.h"
-#include "managers/Settings.h"
 #include "managers/services/Usage.h"
 #include "platform/scenes/SceneManager.h"
 
@@ -11,8 +10,8 @@ namespace vorbela {
 /// Where the buttons that many screens share lead.
 class Navigation {
 public:
-    Navigation(SceneManager& scenes, Usage& usage, HTMLPagesManager& pages, const Settings& settings)
-        : scenes_(scenes), usage_(usage), pages_(pages), settings_(settings) {}
+    Navigation(SceneManager& scenes, Usage& usage, HTMLPagesManager& pages)
+        : scenes_(scenes), usage_(usage), pages_(pages) {}
 
     void creditsAction() { scenes_.showOverlay(scenes::CREDITS); }
     void coinsAction() { scenes_.showOverlay(scenes::COIN_STORE); }
@@ -27,7 +26,6 @@ private:
     SceneManager& scenes_;
     Usage& usage_;
     HTMLPagesManager& pages_;
-    const Settings& settings_;
 };
 
 } // namespace vorbela

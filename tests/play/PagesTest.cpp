@@ -136,11 +136,27 @@ TEST_F(Pages, FollowOrdinaryLinksUnderTheBarAndRefuseTheViewsOwnAddresses) {
     EXPECT_THAT(anna.texts(), Not(Contains("Prova")));
 }
 
-TEST_F(Pages, SayThatAnAddressIsNotSet) {
+TEST_F(Pages, TellThePlayerWhatThereIsInPlaceOfAPageThatIsNotSet) {
     anna.startAtLoginPage();
-    anna.tapOn("REGISTRATI");
-    EXPECT_EQ(anna.dialog().title, "Pagina non disponibile");
+    const std::map<std::string, std::pair<std::string, std::string>> told{
+        {"REGISTRATI", {"Registrati", "al primo accesso con un nome nuovo il tuo account viene creato"}},
+        {"Password dimenticata?", {"Password dimenticata", "non è disponibile"}},
+        {"Segnala un problema", {"Segnala un problema", "non sono disponibili"}},
+    };
+    for (const auto& [control, alert] : told) {
+        SCOPED_TRACE(control);
+        anna.openLoginPage();
+        anna.tapOn(control);
+        EXPECT_EQ(anna.dialog().title, alert.first);
+        EXPECT_THAT(anna.dialog().text, AllOf(HasSubstr(alert.second), Not(HasSubstr("indirizzo"))));
+        anna.press("OK");
+    }
     EXPECT_THAT(anna.host().takeOpenedUrls(), IsEmpty());
+
+    // As the text says, the first login with a new name makes the account.
+    anna.openLoginPage();
+    anna.logIn("Nuova", "segreta");
+    EXPECT_EQ(anna.user().palvessaUser, "Nuova");
 }
 
 TEST_F(Pages, TeachTheGameFromTheCreditsToTheLastLine) {

@@ -7,6 +7,7 @@ namespace {
 
 using testing::Contains;
 using testing::ElementsAre;
+using testing::HasSubstr;
 using testing::IsEmpty;
 using testing::SizeIs;
 
@@ -71,7 +72,8 @@ TEST_F(SettingsOverlay, OpensTheAppsSiteOrSaysThatThereIsNone) {
     start();
     open();
     tapOn("LE NOSTRE APP");
-    EXPECT_EQ(dialog().title, "Pagina non disponibile");
+    EXPECT_EQ(dialog().title, "Le nostre app");
+    EXPECT_THAT(dialog().text, HasSubstr("non è disponibile"));
     EXPECT_THAT(host().takeOpenedUrls(), IsEmpty());
 
     options.settings.pages.appsUrl = "https://apps.example/";

@@ -23,7 +23,7 @@ constexpr Duration STRIP_DELAY = 250ms;
 
 void DailyObjectivePopup::onAppsUrl() {
     context_.usage.report("openPalvessaApps");
-    context_.pages.openBrowserPage(context_.settings.pages.appsUrl);
+    context_.pages.openAppsPage();
 }
 
 void DailyObjectivePopup::build() {
