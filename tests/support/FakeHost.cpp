@@ -25,12 +25,17 @@ void FakeHost::swipe(Vec2 from, Vec2 to) {
     stage.touch(Touch::Phase::Ended, to);
 }
 
-void FakeHost::tapOn(std::string_view words) {
+std::optional<Vec2> FakeHost::find(std::string_view words) const {
     const auto all = sights();
     const auto sight =
         std::find_if(all.rbegin(), all.rend(), [words](const auto& s) { return s.caption.words == words; });
-    ASSERT_NE(sight, all.rend()) << "nothing on the screen is called " << words;
-    tap(sight->center);
+    return sight == all.rend() ? std::nullopt : std::optional(sight->center);
+}
+
+void FakeHost::tapOn(std::string_view words) {
+    const auto center = find(words);
+    ASSERT_TRUE(center) << "nothing on the screen is called " << words;
+    tap(*center);
 }
 
 std::vector<std::string> FakeHost::captions(Caption::Kind kind) const {

@@ -20,6 +20,8 @@ struct FakeHost {
     /// What shows, back to front.
     std::vector<std::string> texts() const { return captions(Caption::Kind::Text); }
     std::vector<std::string> images() const { return captions(Caption::Kind::Image); }
+    /// The centre of the frontmost text or image of that name.
+    std::optional<Vec2> find(std::string_view words) const;
     /// Taps the frontmost text or image of that name, or fails the test.
     void tapOn(std::string_view words);
 

@@ -13,6 +13,20 @@ constexpr Stroke FOCUS_RING{2, Color::hex(0xFFB020)};
 constexpr Color PRESSED_SHADE = Color::hex(0xB8B8C8);
 constexpr float PLACEHOLDER_ALPHA = 0.5F;
 
+constexpr auto MISSING_TEXT = "Compila questo campo.";
+constexpr Duration MISSING_TIME = 5s;
+/// Light, so that it stands out from a dark page as well as from a light one.
+constexpr Color MISSING_FILL = Color::hex(0xFFFDF5);
+constexpr Color MISSING_INK = Color::hex(0x14113A);
+constexpr Stroke MISSING_BORDER{1.5F, Color::hex(0xFFB020)};
+constexpr Vec2 MISSING_PADDING{8, 5};
+constexpr float MISSING_RADIUS = 5;
+constexpr float MARK_SIZE = 16;
+constexpr float MARK_GAP = 6;
+/// The tip that points up at the field, and how far in from the field's left edge it stands.
+constexpr float TIP_HEIGHT = 6;
+constexpr float TIP_INSET = 18;
+
 /// The whole of a field, which answers to its name even while it is empty.
 class FieldArea : public Node {
 public:
@@ -116,8 +130,9 @@ void PageControls::addField(std::size_t index) {
                                            .color = control.color,
                                            .inputType = masked ? InputType::Password : InputType::Default});
     entry.field->onTap = takeFocus;
-    entry.field->onInput = [field = entry.field, placeholder = entry.placeholder](TextField::Phase) {
+    entry.field->onInput = [this, field = entry.field, placeholder = entry.placeholder](TextField::Phase) {
         placeholder->visible = field->text().empty();
+        missing_.remove();
     };
 }
 
@@ -130,6 +145,7 @@ void PageControls::onKey(KeyEvent::Key key) {
 }
 
 void PageControls::focus(std::size_t index) {
+    missing_.remove();
     if (focused_) {
         const Entry& last = entries_[*focused_];
         last.ring->visible = false;
@@ -164,12 +180,40 @@ void PageControls::submit(const Control& submitter) {
         }
         if (entry.control.required && entry.field->text().empty()) {
             focus(index);
+            showMissing(index);
             return;
         }
         query +=
             (query.empty() ? "" : "&") + urlEscape(entry.control.name) + '=' + urlEscape(entry.field->text());
     }
     handlers_.onNavigate(submitter.target + '?' + query);
+}
+
+void PageControls::showMissing(std::size_t index) {
+    const Rect field = entries_[index].control.areas.front();
+    auto& notice = add<Group>();
+    auto& words = notice.add<Text>(MISSING_TEXT, TextStyle{.size = 13, .color = MISSING_INK});
+    const Vec2 size =
+        Vec2{MARK_SIZE + MARK_GAP + words.size.x, std::max(MARK_SIZE, words.size.y)} + MISSING_PADDING * 2;
+    const Vec2 corner{field.x, field.bottom() + 2 + TIP_HEIGHT};
+
+    auto& box = notice.addAt<Rectangle>(corner + size / 2, size, MISSING_FILL, MISSING_RADIUS);
+    box.stroke = MISSING_BORDER;
+    box.toBack();
+    // Over the box's border, so that the two read as one shape.
+    const Vec2 tip{field.x + TIP_INSET, corner.y - TIP_HEIGHT};
+    notice.add<Polygon>(std::vector<Vec2>{tip, tip + Vec2{TIP_HEIGHT, TIP_HEIGHT + 1},
+                                          tip + Vec2{-TIP_HEIGHT, TIP_HEIGHT + 1}},
+                        MISSING_BORDER.color);
+    const Vec2 middle = corner + Vec2{MISSING_PADDING.x, size.y / 2};
+    auto& mark = notice.addAt<Rectangle>(middle + Vec2{MARK_SIZE / 2, 0}, Vec2{MARK_SIZE, MARK_SIZE},
+                                         MISSING_BORDER.color, 3);
+    mark.add<Text>("!", TextStyle{.font = SYSTEM_FONT_BOLD, .size = 13});
+    words.toFront();
+    words.anchor = anchors::LEFT;
+    words.position = middle + Vec2{MARK_SIZE + MARK_GAP, 0};
+    notice.after(MISSING_TIME, [&notice] { notice.remove(); });
+    missing_ = notice;
 }
 
 } // namespace vorbela::host

@@ -37,10 +37,13 @@ private:
     void focus(std::size_t index);
     void activate(std::size_t index);
     void submit(const Control& submitter);
+    /// Points at a required field that was left empty, until it is typed into or the focus moves.
+    void showMissing(std::size_t index);
 
     Handlers handlers_;
     std::vector<Entry> entries_;
     std::optional<std::size_t> focused_;
+    NodeRef<> missing_;
 };
 
 } // namespace vorbela::host

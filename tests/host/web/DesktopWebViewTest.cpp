@@ -6,11 +6,15 @@
 namespace vorbela::host {
 namespace {
 
+using testing::AllOf;
+using testing::Contains;
 using testing::ElementsAre;
 using testing::IsEmpty;
+using testing::Not;
 
 constexpr Rect FRAME{0, 56, 480, 264};
 constexpr auto ERROR_TEXT = "Impossibile aprire la pagina.";
+constexpr auto MISSING = "Compila questo campo.";
 constexpr auto FORM = R"(<form action="next.html">
     <label for="u">Chi</label> <input id="u" name="user" required>
     <input name="pass word" type="password" placeholder="Segreto"> <button>Vai</button></form>
@@ -103,6 +107,26 @@ TEST_F(WebPages, SubmitsAFormByKeyboardOnceItsRequiredFieldIsFilled) {
     press(KeyEvent::Key::Enter);
     EXPECT_THAT(requests, ElementsAre("next.html?user=No%C3%A8&pass%20word=a%26b%3D%C3%A8%20%2B%25"));
     EXPECT_EQ(view.address(), "next.html");
+}
+
+TEST_F(WebPages, SaysWhichRequiredFieldIsEmptyUntilItIsFilled) {
+    open(FORM);
+    tapOn("Segreto");
+    type("x");
+    tapOn("Vai");
+    EXPECT_THAT(requests, IsEmpty());
+    ASSERT_THAT(texts(), Contains(MISSING));
+    // Just below the empty field, which has the focus now.
+    const float below = find(MISSING).value().y - find("input:user").value().y;
+    EXPECT_THAT(below, testing::AllOf(testing::Gt(10), testing::Lt(50)));
+    type("A");
+    EXPECT_THAT(texts(), AllOf(Contains("A"), Not(Contains(MISSING))));
+
+    press(KeyEvent::Key::Backspace);
+    tapOn("Vai");
+    EXPECT_THAT(texts(), Contains(MISSING));
+    wait(6s);
+    EXPECT_THAT(texts(), Not(Contains(MISSING)));
 }
 
 TEST_F(WebPages, KeepsWhatWasTypedThroughAResizeAndScrollsToTheFocus) {
