@@ -1,4 +1,5 @@
 #include "managers/ApplicationManager.h"
+#include "managers/GameManager.h"
 #include "managers/objectives/ObjectivesManager.h"
 #include "managers/quiz/ChallengesManager.h"
 #include "platform/data/Encoding.h"
@@ -432,10 +433,13 @@ struct BrokenFiles : testing::TestWithParam<KeptFile> {
         phone.start();
         // Worth more than the coins of a first start, so that a store made afresh shows.
         phone.data().increaseCoins(COINS_EARNED);
+        // Below the full energy of a first start, which a store made afresh or a lost clock would bring back.
+        phone.data().decreaseEnergy(ENERGY_SPENT, GameManager::ENERGY_MIN);
         // So that the day's counters are kept.
         phone.game().objectives.updateCounter(Counter::PlayedSoloMatches);
         phone.reachHub();
         coins = phone.data().getCoins();
+        energy = phone.data().getEnergy();
         phone.quit();
     }
 
@@ -468,9 +472,11 @@ struct BrokenFiles : testing::TestWithParam<KeptFile> {
     }
 
     static constexpr int COINS_EARNED = 1'000;
+    static constexpr int ENERGY_SPENT = 2 * GameManager::ENERGY_UNIT;
 
     Phone phone;
     int coins = 0;
+    int energy = 0;
 };
 
 TEST_P(BrokenFiles, AreRecoveredFromOrNamedAtTheStartAndCostNoCoins) {
@@ -497,6 +503,7 @@ TEST_P(BrokenFiles, AreRecoveredFromOrNamedAtTheStartAndCostNoCoins) {
             const bool afresh =
                 damage.spoil(sound).empty() && std::string_view(kept.path) == "documents/data.db";
             EXPECT_EQ(phone.data().getCoins(), afresh ? coins - COINS_EARNED : coins);
+            EXPECT_EQ(phone.data().getEnergy(), afresh ? GameManager::ENERGY_INITIAL : energy);
             phone.quit();
         } catch (const std::runtime_error& failure) {
             EXPECT_FALSE(kept.recovers) << failure.what();
@@ -508,6 +515,7 @@ TEST_P(BrokenFiles, AreRecoveredFromOrNamedAtTheStartAndCostNoCoins) {
     }
     play();
     EXPECT_EQ(phone.data().getCoins(), coins);
+    EXPECT_EQ(phone.data().getEnergy(), energy);
 }
 
 INSTANTIATE_TEST_SUITE_P(EachFile, BrokenFiles, testing::ValuesIn(KEPT_FILES), [](const auto& info) {
