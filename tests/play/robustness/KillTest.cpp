@@ -7,11 +7,14 @@
 #include <fmt/core.h>
 #include <gmock/gmock.h>
 
+#include <cerrno>
 #include <csignal>
+#include <fcntl.h>
 #include <fstream>
 #include <linux/capability.h>
 #include <sys/prctl.h>
 #include <sys/resource.h>
+#include <sys/syscall.h>
 #include <thread>
 #include <unistd.h>
 
@@ -274,31 +277,105 @@ TEST_F(WinKills, PayTheWinOnceHoweverTheGameDies) {
     std::cout << fmt::format("{} kills, {} of them after the payment\n", kills, paidBeforeDeath);
 }
 
+/// Files that a locked data folder must not let the game write, named before the child is forked.
+struct Probes {
+    std::string existing;
+    std::string fresh;
+};
+
+/// How a child ends where a refusal does not hold, after a line that says why.
+constexpr int NOT_REFUSED = 125;
+
+/// Only calls that are safe after a fork.
+[[noreturn]] void giveUp(std::string_view why) {
+    [[maybe_unused]] const auto told = ::write(STDERR_FILENO, why.data(), why.size());
+    ::_exit(NOT_REFUSED);
+}
+
+/// Whether opening `path` so is refused for want of permission.
+bool forbidden(const std::string& path, int flags) {
+    const int file = ::open(path.c_str(), flags, 0600);
+    if (file < 0) {
+        return errno == EACCES;
+    }
+    ::close(file);
+    if ((flags & O_CREAT) != 0) {
+        ::unlink(path.c_str());
+    }
+    return false;
+}
+
+/// Takes a capability from every set of this process, so that the program it runs has none of it either.
+bool dropCapabilities(std::initializer_list<int> capabilities) {
+    __user_cap_header_struct header{_LINUX_CAPABILITY_VERSION_3, 0};
+    std::array<__user_cap_data_struct, _LINUX_CAPABILITY_U32S_3> sets{};
+    if (::syscall(SYS_capget, &header, sets.data()) != 0) {
+        return false;
+    }
+    for (const int capability : capabilities) {
+        if (::prctl(PR_CAPBSET_DROP, capability, 0, 0, 0) != 0) {
+            return false;
+        }
+        __user_cap_data_struct& set = sets.at(CAP_TO_INDEX(capability));
+        set.effective &= ~CAP_TO_MASK(capability);
+        set.permitted &= ~CAP_TO_MASK(capability);
+        set.inheritable &= ~CAP_TO_MASK(capability);
+    }
+    return ::syscall(SYS_capset, &header, sets.data()) == 0 &&
+           ::prctl(PR_CAP_AMBIENT, PR_CAP_AMBIENT_CLEAR_ALL, 0, 0, 0) == 0;
+}
+
 /// How a data folder can refuse to be written, set in the child before the game starts.
 struct Refusal {
     const char* name;
-    void (*prepare)();
+    /// Gives up where the refusal cannot be set.
+    void (*prepare)(const Probes& probes);
 };
 
+void PrintTo(const Refusal& refusal, std::ostream* out) {
+    *out << refusal.name;
+}
+
 const std::array REFUSALS{
-    Refusal{"read-only",
-            [] {
+    Refusal{"ReadOnly",
+            [](const Probes& probes) {
                 // Root writes past the permission bits by its capabilities. Without them, and still able to
                 // run the game wherever it was built, it is held to the bits like anyone else.
-                for (const int capability : {CAP_DAC_OVERRIDE, CAP_DAC_READ_SEARCH, CAP_FOWNER}) {
-                    ::prctl(PR_CAPBSET_DROP, capability, 0, 0, 0);
+                if (!dropCapabilities({CAP_DAC_OVERRIDE, CAP_DAC_READ_SEARCH, CAP_FOWNER})) {
+                    giveUp("cannot give up the capabilities that write past the permission bits\n");
+                }
+                if (!forbidden(probes.existing, O_WRONLY) ||
+                    !forbidden(probes.fresh, O_WRONLY | O_CREAT | O_EXCL)) {
+                    giveUp("the folder is still writable without those capabilities\n");
                 }
             }},
-    Refusal{"full",
-            [] {
+    Refusal{"Full",
+            [](const Probes& /*probes*/) {
                 // No file can grow past a few pages.
                 std::signal(SIGXFSZ, SIG_IGN);
                 const rlimit limit{4096, 4096};
-                ::setrlimit(RLIMIT_FSIZE, &limit);
+                if (::setrlimit(RLIMIT_FSIZE, &limit) != 0) {
+                    giveUp("cannot limit the size of files\n");
+                }
             }},
 };
 
-TEST_F(Kills, AFolderThatCannotBeWrittenLosesNothing) {
+struct Refusals : Kills, testing::WithParamInterface<Refusal> {
+    /// Makes every file and folder below the data folder readable, and writable only with `writable`.
+    void lock(bool writable) const {
+        const fs::perms files = fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read |
+                                (writable ? fs::perms::owner_write : fs::perms::none);
+        const fs::perms folders = files | fs::perms::owner_exec | fs::perms::others_exec;
+        fs::permissions(folder.path(), fs::perms::all);
+        for (const auto& entry : fs::recursive_directory_iterator(folder.path())) {
+            fs::permissions(entry.path(), entry.is_directory() ? folders : files);
+        }
+        fs::permissions(folder.path(), folders);
+    }
+};
+
+TEST_P(Refusals, AFolderThatCannotBeWrittenLosesNothing) {
+    const Refusal& refusal = GetParam();
     {
         DriveProcess game(arguments());
         play(game, 5);
@@ -306,38 +383,39 @@ TEST_F(Kills, AFolderThatCannotBeWrittenLosesNothing) {
     }
     const Holdings held = inspect();
     ASSERT_TRUE(held.coins);
-    for (const Refusal& refusal : REFUSALS) {
-        SCOPED_TRACE(refusal.name);
-        const bool readOnly = refusal.name == std::string_view("read-only");
-        const auto lock = [&](fs::perms permissions) {
-            fs::permissions(folder.path(), fs::perms::all);
-            for (const auto& entry : fs::recursive_directory_iterator(folder.path())) {
-                fs::permissions(entry.path(), entry.is_directory() ? permissions | fs::perms::others_exec |
-                                                                         fs::perms::owner_exec
-                                                                   : permissions);
-            }
-            fs::permissions(folder.path(), permissions | fs::perms::others_exec | fs::perms::owner_exec);
-        };
-        if (readOnly) {
-            lock(fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
-        }
-        {
-            DriveProcess game(arguments(), refusal.prepare);
-            play(game, 8);
-            const int status = game.finish();
-            // Either the game plays on, or it says what stops it.
-            EXPECT_LT(status, 128) << game.errors();
-            if (status != 0) {
-                EXPECT_THAT(game.errors(), testing::HasSubstr(folder.path().string()));
-            }
-        }
-        if (readOnly) {
-            lock(fs::perms::owner_all | fs::perms::group_read | fs::perms::others_read);
-        }
-        EXPECT_EQ(inspect().coins, held.coins);
+    const bool readOnly = refusal.name == std::string_view("ReadOnly");
+    if (readOnly) {
+        lock(false);
     }
+    const Probes probes{(documents() / "data.db").string(), (documents() / "written.probe").string()};
+    DriveProcess game(arguments(), [&] { refusal.prepare(probes); });
+    play(game, 8);
+    const int status = game.finish();
+    if (readOnly) {
+        lock(true);
+    }
+    if (status == NOT_REFUSED) {
+        GTEST_SKIP() << game.errors();
+    }
+    // Either the game plays on, or it says what stops it.
+    EXPECT_LT(status, 128) << game.errors();
+    if (status != 0) {
+        EXPECT_THAT(game.errors(), testing::HasSubstr(folder.path().string()));
+    }
+    EXPECT_EQ(inspect().coins, held.coins);
+}
 
-    // The disk fills up in the middle of play: every write fails from then on.
+INSTANTIATE_TEST_SUITE_P(Each, Refusals, testing::ValuesIn(REFUSALS),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(Kills, AFolderThatFillsUpInMidPlayLosesNothing) {
+    {
+        DriveProcess game(arguments());
+        play(game, 5);
+        ASSERT_EQ(game.finish(), 0) << game.errors();
+    }
+    ASSERT_TRUE(inspect().coins);
+    // Every write fails from then on.
     DriveProcess game(arguments(), [] { std::signal(SIGXFSZ, SIG_IGN); });
     play(game, 3);
     const rlimit full{0, 0};
