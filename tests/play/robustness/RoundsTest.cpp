@@ -2,7 +2,16 @@
 #include "play/support/Phone.h"
 #include "play/support/Soak.h"
 
-#ifdef __SANITIZE_ADDRESS__
+// One compiler says that the address sanitizer is on by a macro, the other by a feature.
+#if defined(__SANITIZE_ADDRESS__)
+#define VORBELA_WEIGHS_HEAP 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define VORBELA_WEIGHS_HEAP 1
+#endif
+#endif
+
+#ifdef VORBELA_WEIGHS_HEAP
 // The sanitizer keeps its own heap, which it counts here.
 extern "C" std::size_t __sanitizer_get_current_allocated_bytes();
 #endif
@@ -22,7 +31,7 @@ constexpr std::size_t HEAP_SLACK = 4096;
 /// Only the sanitizer tells it to the byte. The C library's figure also takes in what each thread keeps for
 /// reuse, which comes to tens of kilobytes that come and go.
 std::optional<std::size_t> heapInUse() {
-#ifdef __SANITIZE_ADDRESS__
+#ifdef VORBELA_WEIGHS_HEAP
     return __sanitizer_get_current_allocated_bytes();
 #else
     return std::nullopt;
@@ -87,6 +96,8 @@ TEST_F(Rounds, LeaveNothingBehindThemAfterTheFirst) {
         RecordProperty("heapGrowth", std::to_string(grown));
         std::cout << rounds << " rounds; the heap grew by " << grown << " bytes after the first\n";
         EXPECT_LT(grown, HEAP_SLACK);
+    } else {
+        std::cout << rounds << " rounds; the heap is not weighed, as only the address sanitizer counts it\n";
     }
 }
 
