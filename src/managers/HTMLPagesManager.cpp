@@ -25,8 +25,8 @@ constexpr Color CLOSE_PRESSED_LABEL = Color::hex(0x8F1D38);
 // Where the broadcaster's pages are not set, the player learns what there is instead.
 const Alert REGISTER_UNSET{
     "Registrati",
-    "Scegli un nome utente e una password e premi ACCEDI: al primo accesso con un nome "
-    "nuovo il tuo account viene creato.",
+    "Non serve registrarsi: accedi con un nome utente nuovo e una password a tua scelta, "
+    "e al primo accesso il tuo account viene creato.",
     {"OK"}};
 const Alert FORGET_UNSET{"Password dimenticata",
                          "Il recupero della password non è disponibile in questa versione del gioco.",

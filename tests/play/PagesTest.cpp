@@ -139,7 +139,7 @@ TEST_F(Pages, FollowOrdinaryLinksUnderTheBarAndRefuseTheViewsOwnAddresses) {
 TEST_F(Pages, TellThePlayerWhatThereIsInPlaceOfAPageThatIsNotSet) {
     anna.startAtLoginPage();
     const std::map<std::string, std::pair<std::string, std::string>> told{
-        {"REGISTRATI", {"Registrati", "al primo accesso con un nome nuovo il tuo account viene creato"}},
+        {"REGISTRATI", {"Registrati", "al primo accesso il tuo account viene creato"}},
         {"Password dimenticata?", {"Password dimenticata", "non è disponibile"}},
         {"Segnala un problema", {"Segnala un problema", "non sono disponibili"}},
     };
