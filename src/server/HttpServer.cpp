@@ -10,7 +10,7 @@
 #include <boost/beast/http.hpp>
 #include <fmt/core.h>
 
-#include <netdb.h>
+#include <arpa/inet.h>
 
 #include <array>
 #include <list>
@@ -353,14 +353,11 @@ int HttpServer::port() const {
 
 bool isAddress(const std::string& text) {
     // Written out, so that no name server is asked; "localhost" is the one name that every machine knows.
-    addrinfo hints{
-        .ai_flags = AI_PASSIVE | AI_NUMERICHOST, .ai_family = AF_UNSPEC, .ai_socktype = SOCK_STREAM};
-    addrinfo* found = nullptr;
-    const bool numeric = ::getaddrinfo(text.c_str(), nullptr, &hints, &found) == 0;
-    if (found != nullptr) {
-        ::freeaddrinfo(found);
-    }
-    return numeric || text == "localhost";
+    // Only the four decimal parts of IPv4 count: the older forms, such as "0" for every interface or "127.1",
+    // read as something other than what was meant.
+    in6_addr parsed{};
+    return ::inet_pton(AF_INET, text.c_str(), &parsed) == 1 ||
+           ::inet_pton(AF_INET6, text.c_str(), &parsed) == 1 || text == "localhost";
 }
 
 } // namespace vorbela::server

@@ -56,7 +56,8 @@ private:
     std::unique_ptr<Running> running_;
 };
 
-/// True for an address that a server could listen on: numbers, such as "0.0.0.0" or "::1", or "localhost".
+/// True for an address that a server could listen on: written out, such as "0.0.0.0" or "::1", or
+/// "localhost".
 bool isAddress(const std::string& text);
 
 } // namespace vorbela::server

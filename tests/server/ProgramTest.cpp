@@ -3,9 +3,12 @@
 
 #include <fmt/core.h>
 #include <gmock/gmock.h>
+#include <httplib.h>
 
 #include <sys/wait.h>
 
+#include <array>
+#include <csignal>
 #include <cstdio>
 
 namespace vorbela::server {
@@ -19,36 +22,88 @@ struct Program : testing::Test {
     /// The exit status, with what the program said on its standard error in `said`.
     int run(const std::string& arguments) {
         const auto errors = folder.path() / "errors.txt";
-        const std::string command = fmt::format(
-            "timeout {} {} --data-dir {} --settings {} {} 2>{} >/dev/null", RUN_AT_MOST.count(),
-            VORBELA_SERVER, folder.path().string(), settings.string(), arguments, errors.string());
+        const std::string command =
+            fmt::format("timeout {} {} --data-dir '{}' --settings {} {} 2>{} >/dev/null", RUN_AT_MOST.count(),
+                        VORBELA_SERVER, dataFolder, settings.string(), arguments, errors.string());
         const int status = std::system(command.c_str());
         said = readFile(errors).value_or("");
         return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     }
 
+    /// Starts the program to stay, and gives the address on which it says it listens: empty if it does not.
+    /// `stop` ends it.
+    std::string serve(const std::string& arguments) {
+        // The shell's number is the program's, as it becomes the program.
+        const std::string command =
+            fmt::format("echo $$; exec timeout {} {} --data-dir {} --settings {} {} 2>/dev/null",
+                        RUN_AT_MOST.count(), VORBELA_SERVER, dataFolder, settings.string(), arguments);
+        serving = ::popen(command.c_str(), "r");
+        const std::string pid = readLine();
+        servingPid = std::atoi(pid.c_str());
+        const std::string said = readLine();
+        constexpr std::string_view LISTENING = "Listening on ";
+        return said.starts_with(LISTENING) ? said.substr(LISTENING.size()) : "";
+    }
+
+    /// The exit status of the program that `serve` started, once it has been asked to stop.
+    int stop() {
+        if (servingPid > 0) {
+            ::kill(servingPid, SIGTERM);
+        }
+        const int status = ::pclose(std::exchange(serving, nullptr));
+        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    }
+
+    std::string readLine() const {
+        std::array<char, 512> line{};
+        if (std::fgets(line.data(), line.size(), serving) == nullptr) {
+            return "";
+        }
+        std::string text = line.data();
+        text.erase(text.find_last_not_of('\n') + 1);
+        return text;
+    }
+
+    ~Program() override {
+        if (serving != nullptr) {
+            stop();
+        }
+    }
+
     TempFolder folder;
+    FILE* serving = nullptr;
+    int servingPid = -1;
+    std::string dataFolder = folder.path().string();
     std::filesystem::path settings = folder.path() / "settings.toml";
     std::string said;
 };
 
 TEST_F(Program, NamesWhatStopsItInOneLine) {
     struct Case {
-        const char* settings;
+        std::string settings;
         const char* arguments;
         int status;
         const char* culprit;
+        /// Empty: the test's own.
+        const char* dataFolder = nullptr;
     };
     const auto damagedDatabase = folder.path() / "server" / "server.db";
-    for (const auto& [settingsText, arguments, status, culprit] : {
+    for (const auto& [settingsText, arguments, status, culprit, otherFolder] : {
              Case{"[server]\nsigning_key = 'abc'", "", 2, "server.signing_key"},
              Case{"[server]\nsigning_key = 'k3yK3yk3yK3yk3yK3'", "", 2, "server.signing_key"},
              Case{"[server]\nsigning_key = 'k3yK3yk3y-3yk3yK'", "", 2, "server.signing_key"},
              Case{"", "--listen nowhere", 2, "nowhere"},
              Case{"", "--listen 300.1.2.3", 2, "300.1.2.3"},
+             // Older forms of IPv4, which do not say what they mean: 0 is every interface.
+             Case{"", "--listen 0", 2, "--listen"},
+             Case{"", "--listen 1", 2, "--listen"},
+             Case{"", "--listen 127.1", 2, "--listen"},
+             Case{"", "--listen 0x7f.0.0.1", 2, "--listen"},
+             Case{"", "--listen 2130706433", 2, "--listen"},
              Case{"", "--port 0", 1, "server.db"},
          }) {
         SCOPED_TRACE(culprit);
+        dataFolder = otherFolder != nullptr ? otherFolder : folder.path().string();
         ASSERT_TRUE(writeFile(settings, settingsText));
         std::filesystem::create_directories(damagedDatabase.parent_path());
         ASSERT_TRUE(
@@ -57,6 +112,18 @@ TEST_F(Program, NamesWhatStopsItInOneLine) {
         EXPECT_THAT(said, testing::HasSubstr(culprit));
         EXPECT_EQ(std::ranges::count(said, '\n'), 1) << said;
         EXPECT_THAT(said, testing::Not(testing::HasSubstr("k3y")));
+    }
+}
+
+TEST_F(Program, ListensOnTheAddressesWrittenOut) {
+    ASSERT_TRUE(writeFile(settings, ""));
+    for (const char* address : {"localhost", "::1", "0.0.0.0"}) {
+        SCOPED_TRACE(address);
+        const std::string url = serve(fmt::format("--port 0 --listen {}", address));
+        ASSERT_NE(url, "");
+        const auto reply = httplib::Client(url).Get("/");
+        EXPECT_TRUE(reply) << url;
+        EXPECT_EQ(stop(), 0);
     }
 }
 
