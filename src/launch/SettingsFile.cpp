@@ -1,7 +1,10 @@
 #include "launch/SettingsFile.h"
 
+#include "platform/core/Utf8.h"
+#include "platform/data/Encoding.h"
 #include "platform/data/Files.h"
-#include "server/Secrets.h"
+#include "platform/data/WebAddress.h"
+#include "server/SettingsRules.h"
 
 #include <fmt/core.h>
 #include <toml++/toml.h>
@@ -11,6 +14,11 @@
 
 namespace vorbela {
 namespace {
+
+constexpr std::size_t API_KEY_LENGTH = 20;
+constexpr std::size_t FACEBOOK_ID_LENGTH = 15;
+constexpr std::size_t SENDER_ID_LENGTH = 13;
+constexpr std::size_t CHECK_CONSTANT_LENGTH = 8;
 
 /// Takes one setting's value, or says what it must be.
 using Reader = std::function<std::optional<std::string>(const toml::node&)>;
@@ -27,25 +35,55 @@ Reader text(Text& target) {
     };
 }
 
+/// Whether an empty text stands for none.
+enum class Empty { None, Refused };
+
+/// A text that `rule` takes.
+template <class Text>
+Reader formed(Text& target, bool (*rule)(std::string_view), std::string form, Empty empty = Empty::None) {
+    return
+        [&target, rule, form = std::move(form), empty](const toml::node& node) -> std::optional<std::string> {
+            const auto value = node.value_exact<std::string>();
+            if (!value || !((value->empty() && empty == Empty::None) || rule(*value))) {
+                return form;
+            }
+            target = *value;
+            return std::nullopt;
+        };
+}
+
 Reader address(std::string& target) {
-    return [&target](const toml::node& node) -> std::optional<std::string> {
-        if (text(target)(node) ||
-            !(target.empty() || target.starts_with("http://") || target.starts_with("https://"))) {
-            return "an address that begins with http:// or https://";
-        }
+    return [&target, read = formed(target, isWebAddress, std::string(server::WEB_ADDRESS_FORM))](
+               const toml::node& node) {
+        auto problem = read(node);
+        // The game adds the paths.
         target.erase(target.find_last_not_of('/') + 1);
-        return std::nullopt;
+        return problem;
     };
 }
 
-Reader signingKey(std::string& target) {
-    return [&target](const toml::node& node) -> std::optional<std::string> {
-        // Empty is the same as absent.
-        if (text(target)(node) || !(target.empty() || server::isSigningKey(target))) {
-            return "16 letters and digits";
-        }
-        return std::nullopt;
-    };
+template <std::size_t COUNT>
+bool isDigits(std::string_view text) {
+    return text.size() == COUNT && std::ranges::all_of(text, [](char c) { return c >= '0' && c <= '9'; });
+}
+
+bool isApiKey(std::string_view text) {
+    return text.size() == API_KEY_LENGTH &&
+           std::ranges::all_of(text, [](char c) { return (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9'); });
+}
+
+bool isCheckConstant(std::string_view text) {
+    return isFormText(text) && utf8::length(text) == CHECK_CONSTANT_LENGTH;
+}
+
+/// A notification names its sound by the file alone, which the system looks for among the game's sounds.
+bool isFileName(std::string_view text) {
+    return isFormText(text) && text.find('/') == std::string_view::npos && text != "." && text != "..";
+}
+
+/// The coin packs' names are this followed by a suffix.
+bool isStoreId(std::string_view text) {
+    return isFormText(text) && text.find(' ') == std::string_view::npos;
 }
 
 Reader placements(std::vector<std::string>& target) {
@@ -76,9 +114,11 @@ Reader adMode(host::AdMode& target) {
 Readers readersFor(LaunchOptions& options) {
     Settings& settings = options.settings;
     return {
-        {"server.url", address(settings.server.url)},
-        {"server.signing_key", signingKey(settings.server.signingKey)},
-        {"device.id", text(options.host.deviceId)},
+        // Checked together once the file is read, by the rule that the server applies too.
+        {"server.url", text(settings.server.url)},
+        {"server.signing_key", text(settings.server.signingKey)},
+        {"device.id", formed(options.host.deviceId, isFormText,
+                             fmt::format("a text of at most {} bytes on one line", MAX_FORM_TEXT_BYTES))},
         {"pages.account_url", address(settings.pages.accountUrl)},
         {"pages.mobile_account_url", address(settings.pages.mobileAccountUrl)},
         {"pages.mobile_site_url", address(settings.pages.mobileSiteUrl)},
@@ -87,23 +127,23 @@ Readers readersFor(LaunchOptions& options) {
         {"ads.splash_placements", placements(settings.ads.splashPlacements)},
         {"ads.powered_by_placements", placements(settings.ads.poweredByPlacements)},
         {"ads.video_sponsor_placements", placements(settings.ads.videoSponsorPlacements)},
-        {"analytics.api_key", text(settings.analytics.apiKey)},
+        {"analytics.api_key", formed(settings.analytics.apiKey, isApiKey, "20 capitals and digits")},
         {"audience.url", address(settings.audience.url)},
-        {"facebook.app_id", text(settings.facebook.appId)},
+        {"facebook.app_id", formed(settings.facebook.appId, isDigits<FACEBOOK_ID_LENGTH>, "15 digits")},
         {"leaderboards.ios_solo", text(settings.leaderboards.iosSolo)},
         {"leaderboards.ios_challenge", text(settings.leaderboards.iosChallenge)},
         {"leaderboards.android_solo", text(settings.leaderboards.androidSolo)},
         {"leaderboards.android_challenge", text(settings.leaderboards.androidChallenge)},
-        {"push.sender_id", text(settings.push.senderId)},
+        {"push.sender_id", formed(settings.push.senderId, isDigits<SENDER_ID_LENGTH>, "13 digits")},
         {"push.broadcaster_url", address(settings.push.broadcasterUrl)},
-        {"push.check_constant", text(settings.push.checkConstant)},
+        {"push.check_constant", formed(settings.push.checkConstant, isCheckConstant, "8 characters")},
         {"push.parse_url", address(settings.push.parseUrl)},
         {"push.parse_app_id", text(settings.push.parseAppId)},
         {"push.parse_rest_key", text(settings.push.parseRestKey)},
         {"push.pushwoosh_url", address(settings.push.pushwooshUrl)},
         {"push.pushwoosh_app_code", text(settings.push.pushwooshAppCode)},
-        {"push.sound", text(settings.push.sound)},
-        {"store.app_id", text(settings.store.appId)},
+        {"push.sound", formed(settings.push.sound, isFileName, "the name of a file in the sounds folder")},
+        {"store.app_id", formed(settings.store.appId, isStoreId, "a name without spaces", Empty::Refused)},
     };
 }
 
@@ -138,9 +178,9 @@ std::optional<std::string> readText(const std::string& content, LaunchOptions& o
 std::optional<Failure> readSettingsFile(const std::filesystem::path& file, LaunchOptions& options) {
     const auto content = readFile(file);
     auto problem = content ? readText(*content, options) : "the file cannot be read";
-    const Settings::Server& server = options.settings.server;
-    if (!problem && !server.url.empty() && server.signingKey.empty()) {
-        problem = "server.url needs server.signing_key, the key of that server";
+    Settings::Server& server = options.settings.server;
+    if (!problem) {
+        problem = server::serverSettingsProblem(server.url, server.signingKey);
     }
     if (problem) {
         return Failure{fmt::format("{}: {}", file.string(), *problem)};
@@ -148,6 +188,8 @@ std::optional<Failure> readSettingsFile(const std::filesystem::path& file, Launc
     if (options.host.deviceId == "") {
         options.host.deviceId.reset();
     }
+    // The game adds the paths.
+    server.url.erase(server.url.find_last_not_of('/') + 1);
     return std::nullopt;
 }
 

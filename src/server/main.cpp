@@ -3,7 +3,7 @@
 #include "platform/data/Files.h"
 #include "server/HttpServer.h"
 #include "server/LocalServer.h"
-#include "server/Secrets.h"
+#include "server/SettingsRules.h"
 
 #include <CLI/CLI.hpp>
 #include <fmt/core.h>
@@ -52,12 +52,12 @@ Result<std::optional<std::string>> signingKeyIn(const std::filesystem::path& fil
                 }
             }
         }
-        const auto key = settings["server"]["signing_key"].value<std::string>();
-        if (key && !key->empty() && !isSigningKey(*key)) {
-            return Failure{
-                fmt::format("{}: server.signing_key must be 16 letters and digits", file.string())};
+        const auto key = settings["server"]["signing_key"].value_or(std::string());
+        if (const auto problem =
+                serverSettingsProblem(settings["server"]["url"].value_or(std::string()), key)) {
+            return Failure{fmt::format("{}: {}", file.string(), *problem)};
         }
-        return key == "" ? std::nullopt : key;
+        return key.empty() ? std::nullopt : std::optional(key);
     } catch (const toml::parse_error& error) {
         // The library's description could quote the key.
         return Failure{

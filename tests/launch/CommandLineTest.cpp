@@ -1,5 +1,6 @@
 #include "launch/CommandLine.h"
 
+#include "platform/data/Encoding.h"
 #include "platform/data/Files.h"
 #include "support/TempFolder.h"
 
@@ -65,21 +66,70 @@ TEST_F(Launch, NamesAWrongOption) {
 }
 
 TEST_F(Launch, NamesAWrongSettingButNeverItsValue) {
-    for (const auto& [settings, culprit] :
-         {std::pair{"[server]\nsigning_key = s3cret", "line 2"},
-          {"[server]\nsigningkey = 's3cret'", "server.signingkey"},
-          {"[server]\nsigning_key = ['s3cret']", "server.signing_key"},
-          {"[server]\nurl = 'http://game.test'", "server.signing_key"},
-          {"[server]\nsigning_key = 's3cret'", "server.signing_key"},
-          {"[server]\nsigning_key = 's3cret-s3cret-s3'", "server.signing_key"},
-          {"[audience]\nurl = 'file:///s3cret'", "audience.url"},
-          {"[ads]\nplugin = 'loud'", "ads.plugin"},
-          {"[ads]\nsplash_placements = ['a']", "ads.splash_placements"}}) {
+    const std::string key = "signing_key = 'k3yK3yk3yK3yk3yK'\n";
+    std::string longId;
+    while (longId.size() < 300) {
+        longId += "s3cret";
+    }
+    for (const auto& [settings, culprit] : std::vector<std::pair<std::string, std::string>>{
+             {"[server]\nsigning_key = s3cret", "line 2"},
+             {"[server]\nsigningkey = 's3cret'", "server.signingkey"},
+             {"[server]\nsigning_key = ['s3cret']", "server.signing_key"},
+             {"[server]\nurl = 'http://game.test'", "server.signing_key"},
+             {"[server]\nsigning_key = 's3cret'", "server.signing_key"},
+             {"[server]\nsigning_key = 's3cret-s3cret-s3'", "server.signing_key"},
+             {"[audience]\nurl = 'file:///s3cret'", "audience.url"},
+             {"[ads]\nplugin = 'loud'", "ads.plugin"},
+             {"[ads]\nsplash_placements = ['a']", "ads.splash_placements"},
+             {"[server]\n" + key + "url = 'ftp://s3cret.test'", "server.url"},
+             {"[server]\n" + key + "url = 'http://s3cret.test:0'", "server.url"},
+             {"[server]\n" + key + "url = 'http://s3cret.test:65536'", "server.url"},
+             {"[server]\n" + key + "url = 'http://s3cret.test:8o8o'", "server.url"},
+             {"[server]\n" + key + "url = 'http://s3cret.test:'", "server.url"},
+             {"[server]\n" + key + "url = 'http://:8080/s3cret'", "server.url"},
+             {"[server]\n" + key + "url = 'http://[::1/s3cret'", "server.url"},
+             {"[server]\n" + key + "url = \"http://s3cret.test\\n\"", "server.url"},
+             {"[server]\n" + key + "url = 'http://s3cret test'", "server.url"},
+             {"[audience]\nurl = 'https://s3cret.test:99999'", "audience.url"},
+             {"[device]\nid = '" + longId + "'", "device.id"},
+             {"[device]\nid = \"s3cret\\nid\"", "device.id"},
+             {"[device]\nid = \"s3cret\\tid\"", "device.id"},
+             {"[analytics]\napi_key = 's3cret0123456789ABCD'", "analytics.api_key"},
+             {"[analytics]\napi_key = 'S3CRET0123456789ABC'", "analytics.api_key"},
+             {"[facebook]\napp_id = 's3cret789012345'", "facebook.app_id"},
+             {"[facebook]\napp_id = '1234567890123456'", "facebook.app_id"},
+             {"[push]\nsender_id = '123456789012'", "push.sender_id"},
+             {"[push]\nsender_id = 's3cret7890123'", "push.sender_id"},
+             {"[push]\ncheck_constant = 's3cret7'", "push.check_constant"},
+             {"[push]\ncheck_constant = 's3cret789'", "push.check_constant"},
+             {"[push]\nsound = 'sounds/s3cret.wav'", "push.sound"},
+             {"[push]\nsound = '/tmp/s3cret.wav'", "push.sound"},
+             {"[push]\nsound = '..'", "push.sound"},
+             {"[store]\napp_id = ''", "store.app_id"},
+             {"[store]\napp_id = 's3cret vorbela'", "store.app_id"}}) {
+        SCOPED_TRACE(settings);
         EXPECT_EQ(parse({}, settings), 2);
         expectOneLineNaming(culprit);
         EXPECT_THAT(complaint,
                     testing::AllOf(testing::HasSubstr(file), testing::Not(testing::HasSubstr("s3cret"))));
     }
+}
+
+TEST_F(Launch, TakesEachFormUpToItsEdge) {
+    for (const char* settings : {
+             "[server]\nurl = 'http://[::1]:65535/'\nsigning_key = 'k3yK3yk3yK3yk3yK'",
+             "[server]\nurl = 'https://game.test:1/base'\nsigning_key = 'k3yK3yk3yK3yk3yK'",
+             "[server]\nurl = ''\nsigning_key = ''",
+             "[facebook]\napp_id = ''",
+             "[push]\ncheck_constant = '\u00e8\u00e8\u00e8\u00e8\u00e8\u00e8\u00e8\u00e8'",
+             "[push]\nsound = 'notice.wav'",
+             "[store]\napp_id = 'org.example.vorbela'",
+         }) {
+        EXPECT_EQ(parse({}, settings), std::nullopt) << settings << ": " << complaint;
+    }
+    EXPECT_EQ(parse({}, "[device]\nid = '" + std::string(MAX_FORM_TEXT_BYTES, 'd') + "'"), std::nullopt)
+        << complaint;
+    EXPECT_EQ(commandLine->options().host.deviceId->size(), MAX_FORM_TEXT_BYTES);
 }
 
 TEST_F(Launch, AcceptsEverySettingOfTheExampleFile) {

@@ -87,6 +87,7 @@ TEST_F(Program, NamesWhatStopsItInOneLine) {
         /// Empty: the test's own.
         const char* dataFolder = nullptr;
     };
+    const std::string key = "signing_key = 'k3yK3yk3yK3yk3yK'\n";
     const auto damagedDatabase = folder.path() / "server" / "server.db";
     for (const auto& [settingsText, arguments, status, culprit, otherFolder] : {
              Case{"[server]\nsigning_key = 'abc'", "", 2, "server.signing_key"},
@@ -100,6 +101,10 @@ TEST_F(Program, NamesWhatStopsItInOneLine) {
              Case{"", "--listen 127.1", 2, "--listen"},
              Case{"", "--listen 0x7f.0.0.1", 2, "--listen"},
              Case{"", "--listen 2130706433", 2, "--listen"},
+             // The game refuses these, so the server that shares its file does too.
+             Case{"[server]\n" + key + "url = 'ftp://game.test'", "", 2, "server.url"},
+             Case{"[server]\n" + key + "url = 'http://game.test:65536'", "", 2, "server.url"},
+             Case{"[server]\nurl = 'http://game.test'", "", 2, "server.signing_key"},
              Case{"", "--port 0", 1, "server.db"},
          }) {
         SCOPED_TRACE(culprit);

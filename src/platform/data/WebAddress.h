@@ -1,0 +1,11 @@
+#pragma once
+
+#include <string_view>
+
+namespace vorbela {
+
+/// True for an address that a request can be sent to: "http://" or "https://", a host, perhaps a port from 1
+/// to 65535, perhaps a path; no spaces and no control characters anywhere.
+bool isWebAddress(std::string_view text);
+
+} // namespace vorbela
