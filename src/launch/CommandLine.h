@@ -25,6 +25,8 @@ public:
                    std::int64_t highest, const std::string& help);
     void addChoice(const std::string& name, std::string& value, const std::vector<std::string>& choices,
                    const std::string& help);
+    /// Refuses the option `name` without the option `needed`, which alone gives it a meaning.
+    void needs(const std::string& name, const std::string& needed);
 
     /// Reads the arguments and the settings file. When the program is to end instead, because help was asked
     /// for or something is wrong, this has said so and gives the exit status.

@@ -20,4 +20,9 @@ std::optional<std::string> serverSettingsProblem(std::string_view url, std::stri
     return std::nullopt;
 }
 
+std::string dataFolderProblem(std::string_view folder) {
+    // An empty name would be taken for the current folder.
+    return folder.empty() ? "an empty name is no folder" : "";
+}
+
 } // namespace vorbela::server

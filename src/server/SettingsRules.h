@@ -17,4 +17,7 @@ inline constexpr std::string_view WEB_ADDRESS_FORM =
 /// it signs with, which a game needs with the address.
 std::optional<std::string> serverSettingsProblem(std::string_view url, std::string_view signingKey);
 
+/// The folder that holds the player's data and the server's own. Empty when it will do.
+std::string dataFolderProblem(std::string_view folder);
+
 } // namespace vorbela::server

@@ -99,7 +99,9 @@ int run(int count, char** arguments) {
 
     CLI::App parser("The game server of Vorbela, on which several games can meet.", "vorbela-server");
     parser.option_defaults()->always_capture_default();
-    parser.add_option("--data-dir", dataDir, "Holds the server's folder, server/")->type_name("DIR");
+    parser.add_option("--data-dir", dataDir, "Holds the server's folder, server/")
+        ->type_name("DIR")
+        ->check(CLI::Validator([](const std::string& value) { return dataFolderProblem(value); }, ""));
     parser.add_option("--settings", settings, "Read for server.signing_key")->type_name("FILE");
     parser.add_option("--port", options.port, "0 takes any free port")->check(CLI::Range(0, HIGHEST_PORT));
     parser.add_option("--listen", options.address, "The address to listen on")

@@ -36,7 +36,7 @@ struct Launch : testing::Test {
 
 TEST_F(Launch, TakesItsOptionsAndSettings) {
     ASSERT_EQ(
-        parse({"--data-dir", "here", "--device", "ipad", "--size", "1024x768", "--quit-after-frames", "3"},
+        parse({"--data-dir", "here", "--device", "ipad", "--size", "1024x768", "--quit-after-frames", "010"},
               "[server]\nurl = 'http://game.test/'\nsigning_key = 'k3yK3yk3yK3yk3yK'\n[ads]\nplugin = "
               "'demo'\n[device]\nid "
               "= 'd'"),
@@ -45,7 +45,8 @@ TEST_F(Launch, TakesItsOptionsAndSettings) {
     EXPECT_EQ(options.host.dataFolder, "here");
     EXPECT_EQ(options.host.device, host::DeviceKind::IPad);
     EXPECT_EQ(options.host.windowSize, (Vec2{1024, 768}));
-    EXPECT_EQ(options.host.quitAfterFrames, 3);
+    // Decimal, whatever the leading zero might suggest.
+    EXPECT_EQ(options.host.quitAfterFrames, 10);
     EXPECT_EQ(options.host.deviceId, "d");
     EXPECT_EQ(options.ads, host::AdMode::Demo);
     EXPECT_EQ(options.settings.server.url, "http://game.test");
@@ -59,7 +60,12 @@ TEST_F(Launch, NamesAWrongOption) {
                                                {"--size", "0x640"},
                                                {"--size", "9x9x9"},
                                                {"--quit-after-frames", "-1"},
-                                               {"--data-dir"}}) {
+                                               {"--quit-after-frames", "0x10"},
+                                               {"--quit-after-frames", "+3"},
+                                               {"--quit-after-frames", " 3"},
+                                               {"--quit-after-frames", "99999999999999999999"},
+                                               {"--data-dir"},
+                                               {"--data-dir", ""}}) {
         EXPECT_EQ(parse(arguments), 2);
         expectOneLineNaming(arguments.front());
     }

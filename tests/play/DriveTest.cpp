@@ -1,5 +1,8 @@
 #include "drive/Commands.h"
+#include "platform/data/Files.h"
+#include "play/support/DriveProcess.h"
 #include "play/support/Phone.h"
+#include "support/TempFolder.h"
 
 namespace vorbela {
 namespace {
@@ -38,6 +41,33 @@ TEST_F(DriveCommands, AnswerAMistakeWithAnError) {
         const Json answer = Json::parse(run(line).dump()).value();
         EXPECT_EQ(answer["ok"].boolean(), false) << line;
         EXPECT_NE(answer["error"].text().value_or(""), "") << line;
+    }
+}
+
+TEST(DriveProgram, RefusesAnOptionThatCannotWorkInOneLine) {
+    TempFolder folder;
+    const std::string settings = (folder.path() / "settings.toml").string();
+    ASSERT_TRUE(writeFile(settings, ""));
+    struct Case {
+        std::vector<std::string> arguments;
+        std::string culprit;
+    };
+    for (const auto& [arguments, culprit] : {
+             Case{{"--seed", "99999999999999999999"}, "--seed"},
+             Case{{"--seed", "0x10"}, "--seed"},
+             Case{{"--seed", "-1"}, "--seed"},
+             // Without a board they would be taken, and do nothing.
+             Case{{"--level", "3"}, "--level"},
+             Case{{"--older"}, "--older"},
+             Case{{"--board", "zen", "--level", "0x10"}, "--level"},
+         }) {
+        SCOPED_TRACE(arguments.back());
+        std::vector<std::string> words{"--data-dir", folder.path().string(), "--settings", settings};
+        words.insert(words.end(), arguments.begin(), arguments.end());
+        DriveProcess drive(words);
+        EXPECT_EQ(drive.finish(), 2);
+        EXPECT_THAT(drive.errors(), testing::HasSubstr(culprit));
+        EXPECT_EQ(std::ranges::count(drive.errors(), '\n'), 1) << drive.errors();
     }
 }
 

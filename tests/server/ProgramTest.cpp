@@ -105,6 +105,7 @@ TEST_F(Program, NamesWhatStopsItInOneLine) {
              Case{"[server]\n" + key + "url = 'ftp://game.test'", "", 2, "server.url"},
              Case{"[server]\n" + key + "url = 'http://game.test:65536'", "", 2, "server.url"},
              Case{"[server]\nurl = 'http://game.test'", "", 2, "server.signing_key"},
+             Case{"", "", 2, "--data-dir", ""},
              Case{"", "--port 0", 1, "server.db"},
          }) {
         SCOPED_TRACE(culprit);

@@ -28,6 +28,9 @@ int main(int argc, char** argv) {
     board::HostOptions boardOptions;
     boardOptions.addTo(commandLine, "--board",
                        "Start the match-three game in this mode, in place of the menu");
+    for (const char* option : {"--level", "--older"}) {
+        commandLine.needs(option, "--board");
+    }
     if (const auto status = commandLine.parse(argc, argv)) {
         return *status;
     }
