@@ -91,7 +91,7 @@ std::string LocalServer::Running::answer(const HttpRequest& request, const std::
 }
 
 Result<LocalServer> LocalServer::start(const Options& options, const Clock& clock) {
-    if (std::error_code error; !std::filesystem::create_directories(options.dataFolder, error) && error) {
+    if (std::error_code error; !makePrivateFolders(options.dataFolder, error)) {
         return Failure{fmt::format("cannot make {}: {}", options.dataFolder.string(), error.message())};
     }
     const std::filesystem::path keyFile = options.dataFolder / KEY_FILE;

@@ -63,6 +63,19 @@ TEST(DataFolder, ReplacesADeviceIdThatItDidNotMakeAndSaysSo) {
     }
 }
 
+TEST(DataFolder, MakesItsFoldersForTheUserAloneAndLeavesTheModeOfOnesThatExist) {
+    namespace fs = std::filesystem;
+    const TempFolder folder;
+    const fs::path existing = folder.path() / "shared";
+    fs::create_directory(existing);
+    fs::permissions(existing, fs::perms(0755));
+    ASSERT_TRUE(HeadlessHost::open({.dataFolder = existing / "new/data"}));
+    for (const char* made : {"new", "new/data", "new/data/documents", "new/data/temporary"}) {
+        EXPECT_EQ(fs::status(existing / made).permissions(), fs::perms::owner_all) << made;
+    }
+    EXPECT_EQ(fs::status(existing).permissions(), fs::perms(0755));
+}
+
 TEST_F(HeadlessHostTest, WaitingMovesBothClocksAndBeingAwayOnlyTheWallClock) {
     int ticks = 0;
     scope.every(1s, [&ticks] { ++ticks; });

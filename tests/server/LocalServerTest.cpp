@@ -43,6 +43,7 @@ TEST_F(OverHttp, KeepsItsPlayersAndItsKeyInPrivateFiles) {
         key = server->signingKey();
         config(*server, "a");
         player = config(*server, "b")["player"].dump();
+        EXPECT_EQ(std::filesystem::status(options.dataFolder).permissions(), std::filesystem::perms(0700));
         for (const auto& file : std::filesystem::directory_iterator(options.dataFolder)) {
             EXPECT_EQ(file.status().permissions(), std::filesystem::perms(0600)) << file.path();
         }

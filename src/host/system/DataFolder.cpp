@@ -66,13 +66,11 @@ Result<DataFolder> DataFolder::open(const HostOptions& options) {
     DataFolder folder;
     std::error_code error;
     folder.path_ = fs::absolute(options.dataFolder, error);
+    // What the player owns is no one else's business, nor are the names of the files that hold it.
     for (const char* part : {DOCUMENTS, TEMPORARY}) {
-        if (!error) {
-            fs::create_directories(folder.path_ / part, error);
+        if (error || !makePrivateFolders(folder.path_ / part, error)) {
+            return failure(error.message());
         }
-    }
-    if (error) {
-        return failure(error.message());
     }
 
     folder.lock_.reset(::opendir(folder.path_.c_str()));

@@ -77,6 +77,26 @@ bool writeFile(const std::filesystem::path& path, std::string_view content) {
     return false;
 }
 
+bool makePrivateFolders(const std::filesystem::path& path, std::error_code& error) {
+    struct stat status {};
+    if (::stat(path.c_str(), &status) == 0) {
+        error =
+            S_ISDIR(status.st_mode) ? std::error_code() : std::make_error_code(std::errc::not_a_directory);
+        return !error;
+    }
+    const std::filesystem::path parent = path.parent_path();
+    if (!parent.empty() && parent != path && !makePrivateFolders(parent, error)) {
+        return false;
+    }
+    // Another program may have made it meanwhile.
+    if (::mkdir(path.c_str(), S_IRWXU) != 0 && errno != EEXIST) {
+        error = std::error_code(errno, std::generic_category());
+        return false;
+    }
+    error.clear();
+    return true;
+}
+
 bool replaceFile(const std::filesystem::path& source, const std::filesystem::path& target) {
     if (!OpenFile(source, O_RDONLY).sync() || ::rename(source.c_str(), target.c_str()) != 0) {
         return false;

@@ -14,6 +14,10 @@ std::optional<std::string> readFile(const std::filesystem::path& path);
 /// Only the user can read the new file.
 [[nodiscard]] bool writeFile(const std::filesystem::path& path, std::string_view content);
 
+/// Makes a folder, and those missing above it, each open to the user alone. A folder that exists keeps its
+/// mode.
+[[nodiscard]] bool makePrivateFolders(const std::filesystem::path& path, std::error_code& error);
+
 /// Puts `source` in the place of `target`, on the same file system, in one durable step.
 [[nodiscard]] bool replaceFile(const std::filesystem::path& source, const std::filesystem::path& target);
 
