@@ -1,14 +1,43 @@
 #include "host/HostFixture.h"
+#include "platform/data/Encoding.h"
 #include "platform/data/Files.h"
+
+#include <linux/capability.h>
+#include <sys/syscall.h>
+#include <unistd.h>
+
+#include <array>
 
 namespace vorbela::host {
 namespace {
 
+using testing::AllOf;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
 
 using HeadlessHostTest = HostFixture;
+
+/// Root reads past the permission bits by two capabilities of its thread. Without them, for as long as this
+/// lives, it is held to the bits like anyone else.
+class HeldToPermissions {
+public:
+    HeldToPermissions() {
+        ::syscall(SYS_capget, &header_, saved_.data());
+        auto held = saved_;
+        for (const unsigned capability : {CAP_DAC_OVERRIDE, CAP_DAC_READ_SEARCH}) {
+            held[capability / 32].effective &= ~(1U << (capability % 32));
+        }
+        ::syscall(SYS_capset, &header_, held.data());
+    }
+    HeldToPermissions(const HeldToPermissions&) = delete;
+    HeldToPermissions& operator=(const HeldToPermissions&) = delete;
+    ~HeldToPermissions() { ::syscall(SYS_capset, &header_, saved_.data()); }
+
+private:
+    __user_cap_header_struct header_{_LINUX_CAPABILITY_VERSION_3, 0};
+    std::array<__user_cap_data_struct, _LINUX_CAPABILITY_U32S_3> saved_{};
+};
 
 TEST(DataFolder, KeepsTheDeviceIdAndServesOneHostAtATime) {
     const TempFolder folder;
@@ -28,27 +57,51 @@ TEST(DataFolder, KeepsTheDeviceIdAndServesOneHostAtATime) {
     EXPECT_THAT(idWith({.dataFolder = folder.path() / "file"}), HasSubstr("cannot use the data folder"));
 }
 
-TEST(DataFolder, ReplacesADeviceIdThatItDidNotMakeAndSaysSo) {
-    const TempFolder folder;
-    std::vector<std::string> lines;
-    const HostOptions options{.dataFolder = folder.path(),
-                              .seed = 1,
-                              .logSink = [&lines](std::string_view line) { lines.emplace_back(line); }};
-    const auto idNow = [&] {
+/// The device id of a host opened on a folder, or why none opened, with the lines that it logged.
+struct DeviceIds : testing::Test {
+    std::string idNow() {
         const auto host = HeadlessHost::open(options);
         return host ? (*host)->device().system.info().id : host.failure().message;
-    };
+    }
+
+    TempFolder folder;
+    std::filesystem::path file = folder.path() / "device-id";
+    std::vector<std::string> lines;
+    HostOptions options{.dataFolder = folder.path(), .seed = 1, .logSink = [this](std::string_view line) {
+                            lines.emplace_back(line);
+                        }};
+};
+
+TEST_F(DeviceIds, KeepsEveryIdThatAServerTakes) {
     const std::string made = idNow();
     ASSERT_THAT(lines, IsEmpty());
-    const auto file = folder.path() / "device-id";
-    // A second line is no reason to lose the player's identity.
-    ASSERT_TRUE(writeFile(file, made + "\nmore"));
-    EXPECT_EQ(idNow(), made);
-    EXPECT_THAT(lines, IsEmpty());
+    const std::string longest(MAX_FORM_TEXT_BYTES, '7');
+    const std::pair<std::string, std::string> kept[] = {
+        {made + "\nmore", made},
+        {"legacy-phone-7", "legacy-phone-7"},
+        {"3F2504E0-4F89-11D3-9A0C-0305E82C3301\n", "3F2504E0-4F89-11D3-9A0C-0305E82C3301"},
+        {made + "\r\n", made},
+        {"Telefono di Anna\n", "Telefono di Anna"},
+        {longest + "\r\n" + std::string(10'000, 'z'), longest},
+    };
+    for (const auto& [content, id] : kept) {
+        SCOPED_TRACE(content.substr(0, 60));
+        ASSERT_TRUE(writeFile(file, content));
+        EXPECT_EQ(idNow(), id);
+        EXPECT_THAT(lines, IsEmpty());
+        EXPECT_EQ(readFile(file), content);
+    }
+}
 
-    const std::string damaged[] = {
-        "",         "\n" + made,        std::string(1, '\0') + made.substr(1), made.substr(1),
-        made + "0", "\xFF\xFE garbage", std::string(made.size(), 'x')};
+TEST_F(DeviceIds, ReplacesOneThatNoServerTakesAndSaysSo) {
+    const std::string made = idNow();
+    const std::string damaged[] = {"",
+                                   "\r\n",
+                                   "\n" + made,
+                                   std::string(1, '\0') + made.substr(1),
+                                   made + "\t",
+                                   "\xFF\xFE garbage",
+                                   std::string(MAX_FORM_TEXT_BYTES + 1, '7') + "\n"};
     for (const std::string& content : damaged) {
         SCOPED_TRACE(content);
         lines.clear();
@@ -61,6 +114,23 @@ TEST(DataFolder, ReplacesADeviceIdThatItDidNotMakeAndSaysSo) {
         EXPECT_EQ(idNow(), fresh);
         EXPECT_THAT(lines, IsEmpty());
     }
+    // Of which only the start is read.
+    lines.clear();
+    ASSERT_TRUE(writeFile(file, ""));
+    std::filesystem::resize_file(file, std::uintmax_t{300} << 20);
+    EXPECT_NE(idNow(), made);
+    EXPECT_THAT(lines, ElementsAre(HasSubstr(file.string())));
+}
+
+TEST_F(DeviceIds, LeavesOneThatCannotBeReadAndSaysSo) {
+    const std::string made = idNow();
+    std::filesystem::permissions(file, std::filesystem::perms::none);
+    {
+        const HeldToPermissions held;
+        EXPECT_THAT(idNow(), AllOf(HasSubstr(folder.path().string()), HasSubstr("device-id")));
+    }
+    EXPECT_EQ(std::filesystem::status(file).permissions(), std::filesystem::perms::none);
+    EXPECT_EQ(readFile(file), made + "\n");
 }
 
 TEST(DataFolder, MakesItsFoldersForTheUserAloneAndLeavesTheModeOfOnesThatExist) {

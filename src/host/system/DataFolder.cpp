@@ -1,12 +1,12 @@
 #include "host/system/DataFolder.h"
 
 #include "platform/core/Random.h"
+#include "platform/data/Encoding.h"
 #include "platform/data/Files.h"
 
 #include <fmt/format.h>
 #include <sys/file.h>
 
-#include <algorithm>
 #include <cerrno>
 #include <random>
 
@@ -19,42 +19,36 @@ constexpr const char* DOCUMENTS = "documents";
 constexpr const char* TEMPORARY = "temporary";
 constexpr const char* DEVICE_ID = "device-id";
 
-/// The shape of the identifiers that `Random::uuid` makes: `x` a lower-case hexadecimal digit, `v` the
-/// variant.
-constexpr std::string_view DEVICE_ID_SHAPE = "xxxxxxxx-xxxx-4xxx-vxxx-xxxxxxxxxxxx";
-
-bool isMadeHere(std::string_view id) {
-    const auto fits = [](char shape, char given) {
-        switch (shape) {
-        case 'x': return (given >= '0' && given <= '9') || (given >= 'a' && given <= 'f');
-        case 'v': return given == '8' || given == '9' || given == 'a' || given == 'b';
-        default: return given == shape;
-        }
-    };
-    return std::ranges::equal(DEVICE_ID_SHAPE, id, fits);
-}
-
 } // namespace
 
-std::optional<std::string> DataFolder::keepDeviceId(const fs::path& file) {
+Result<std::string> DataFolder::keepDeviceId(const fs::path& file) {
     std::error_code error;
     const bool found = fs::exists(fs::symlink_status(file, error));
-    if (const auto kept = readFile(file)) {
-        std::string id = kept->substr(0, kept->find('\n'));
-        if (isMadeHere(id)) {
+    if (found) {
+        // Enough for the longest id that a server takes and the end of its line, however large the file.
+        const auto start = readFile(file, MAX_FORM_TEXT_BYTES + 2);
+        if (!start) {
+            // A fresh id would part the player from all that the server keeps for him.
+            return Failure{fmt::format("its {} cannot be read", DEVICE_ID)};
+        }
+        std::string id = start->substr(0, start->find('\n'));
+        if (id.ends_with('\r')) {
+            id.pop_back();
+        }
+        // Whatever a server takes is the player's identity there, in whatever shape an older game made it.
+        if (isFormText(id)) {
             return id;
         }
     }
     // Not from the seed: two devices that play the same run must still differ to a server.
     std::string id = Random(freshSeed()).uuid();
     if (!writeFile(file, id + '\n')) {
-        return std::nullopt;
+        return Failure{fmt::format("its {} cannot be written", DEVICE_ID)};
     }
-    // A server may refuse an id of any other shape at every start, and the player could not mend it. The
-    // documents, which hold the coins and the progress, stay as they are.
+    // The documents, which hold the coins and the progress, stay as they are.
     if (found) {
         notice_ =
-            fmt::format("{}: not a device id that this game made; a fresh one replaces it", file.string());
+            fmt::format("{}: not a device id that a server takes; a fresh one replaces it", file.string());
     }
     return id;
 }
@@ -80,9 +74,10 @@ Result<DataFolder> DataFolder::open(const HostOptions& options) {
         return failure("another running game holds it");
     }
 
-    const auto id = options.deviceId ? options.deviceId : folder.keepDeviceId(folder.path_ / DEVICE_ID);
+    const Result<std::string> id =
+        options.deviceId ? Result(*options.deviceId) : folder.keepDeviceId(folder.path_ / DEVICE_ID);
     if (!id) {
-        return failure(fmt::format("its {} cannot be written", DEVICE_ID));
+        return failure(id.failure().message);
     }
     folder.deviceId_ = *id;
     return folder;

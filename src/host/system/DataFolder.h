@@ -23,8 +23,9 @@ public:
 private:
     DataFolder() = default;
 
-    /// The identifier in `file`, or a fresh one written there when the file holds none that this game made.
-    std::optional<std::string> keepDeviceId(const std::filesystem::path& file);
+    /// The identifier on the first line of `file`, or a fresh one written there when the file holds none that
+    /// a server would take. A file that cannot be read is left alone.
+    Result<std::string> keepDeviceId(const std::filesystem::path& file);
 
     std::filesystem::path path_;
     Handle<DIR, closedir> lock_;

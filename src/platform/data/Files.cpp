@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdlib>
 
@@ -22,12 +23,12 @@ public:
         }
     }
 
-    std::optional<std::string> read() const {
+    std::optional<std::string> read(std::size_t limit) const {
         struct stat status {};
         if (::fstat(descriptor_, &status) != 0 || !S_ISREG(status.st_mode)) {
             return std::nullopt;
         }
-        std::string content(static_cast<std::size_t>(status.st_size), '\0');
+        std::string content(std::min(static_cast<std::size_t>(status.st_size), limit), '\0');
         return transfer(::read, content.data(), content.size()) ? std::optional(std::move(content))
                                                                 : std::nullopt;
     }
@@ -64,8 +65,8 @@ std::filesystem::path userFolder(const char* variable, const char* belowHome) {
 
 } // namespace
 
-std::optional<std::string> readFile(const std::filesystem::path& path) {
-    return OpenFile(path, O_RDONLY).read();
+std::optional<std::string> readFile(const std::filesystem::path& path, std::size_t limit) {
+    return OpenFile(path, O_RDONLY).read(limit);
 }
 
 bool writeFile(const std::filesystem::path& path, std::string_view content) {

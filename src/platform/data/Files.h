@@ -1,14 +1,16 @@
 #pragma once
 
 #include <filesystem>
+#include <limits>
 #include <optional>
 #include <string>
 #include <string_view>
 
 namespace vorbela {
 
-/// The whole of a regular file.
-std::optional<std::string> readFile(const std::filesystem::path& path);
+/// The whole of a regular file, or as much of its start as `limit` allows.
+std::optional<std::string> readFile(const std::filesystem::path& path,
+                                    std::size_t limit = std::numeric_limits<std::size_t>::max());
 
 /// Replaces a file in one durable step: whatever happens, it holds either its old or its new content.
 /// Only the user can read the new file.
