@@ -38,6 +38,13 @@ Result<Database> openStorage(const std::filesystem::path& file) {
     if (database->value("PRAGMA quick_check").text() != "ok") {
         return Failure{fmt::format("{} is damaged", file.string())};
     }
+    // The server's tables, its mode and its journal would spoil it.
+    if (database->belongsToAnotherProgram(TABLES)) {
+        return Failure{
+            fmt::format("{}: holds the tables of another program, and none of this server's; it is "
+                        "left as it is",
+                        file.string())};
+    }
     using std::filesystem::perms;
     std::error_code error;
     std::filesystem::permissions(file, perms::owner_read | perms::owner_write, error);

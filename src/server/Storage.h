@@ -4,8 +4,8 @@
 
 namespace vorbela::server {
 
-/// Opens the server's database, which only the user can read, and gives a new one its tables. Fails on a file
-/// that is not a sound database.
+/// Opens the server's database, which only the user can read, and gives a new one its tables. Fails, and
+/// leaves the file alone, when it is not a sound database or holds another program's tables.
 Result<Database> openStorage(const std::filesystem::path& file);
 
 } // namespace vorbela::server

@@ -1,5 +1,6 @@
 #include "server/LocalServer.h"
 
+#include "platform/data/Database.h"
 #include "platform/data/Encoding.h"
 #include "platform/data/Files.h"
 #include "server/Refusals.h"
@@ -141,6 +142,46 @@ TEST_F(OverHttp, NamesADamagedDatabaseAndLeavesItAlone) {
         ASSERT_TRUE(writeFile(file, damaged));
         EXPECT_THAT(start().failure().message, HasSubstr(file.string()));
         EXPECT_EQ(readFile(file), damaged);
+    }
+}
+
+TEST_F(OverHttp, RefusesAFileOfAnotherProgramAndLeavesItAsItWas) {
+    namespace fs = std::filesystem;
+    const fs::path file = options.dataFolder / "server.db";
+    ASSERT_TRUE(start());
+    const std::string own = readFile(file).value();
+    struct Case {
+        bool fromServer;
+        const char* tables;
+        bool refused;
+    };
+    const Case cases[] = {
+        {false,
+         "CREATE TABLE accounts (id INTEGER PRIMARY KEY, owner TEXT); INSERT INTO accounts (owner) VALUES "
+         "(1)",
+         true},
+        {false, "CREATE VIEW everything AS SELECT 1", true},
+        // An empty file is a database with nothing in it yet.
+        {false, "", false},
+        // Someone's table beside the server's own is no reason to refuse its players.
+        {true, "CREATE TABLE notes (text)", false},
+    };
+    for (const Case& given : cases) {
+        SCOPED_TRACE(given.tables);
+        ASSERT_TRUE(writeFile(file, given.fromServer ? own : ""));
+        ASSERT_TRUE(Database::open(file, Database::Mode::ReadWrite)->run(given.tables));
+        fs::permissions(file, fs::perms(0644));
+        const auto before = readFile(file);
+        const auto server = start();
+        ASSERT_EQ(!server, given.refused);
+        if (given.refused) {
+            EXPECT_THAT(server.failure().message, HasSubstr(file.string()));
+            EXPECT_EQ(readFile(file), before);
+            EXPECT_EQ(fs::status(file).permissions(), fs::perms(0644));
+            EXPECT_FALSE(fs::exists(file.string() + "-wal"));
+        } else {
+            EXPECT_EQ(config(*server, "a")["player"]["name"].text(), "Ospite");
+        }
     }
 }
 

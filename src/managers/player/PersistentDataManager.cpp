@@ -15,8 +15,6 @@ namespace vorbela {
 namespace {
 
 constexpr int FIRST_LAUNCH_COINS = 50;
-/// Of the tables that the database keeps for itself, such as the one of the counters of AUTOINCREMENT.
-constexpr std::string_view SQLITE_OWN_PREFIX = "sqlite_";
 
 constexpr std::string_view FREE_COINS_TIME = "lastFreeCoinsTime";
 /// Marks what was paid once, so that it is never paid again; a reset keeps them with the coins.
@@ -47,7 +45,7 @@ std::optional<Failure> PersistentDataManager::init() {
         return opened.failure();
     }
     database_ = std::move(*opened);
-    if (holdsAnotherProgramsTables()) {
+    if (database_.belongsToAnotherProgram(DATA_SCHEMA)) {
         database_.close();
         return Failure{fmt::format("{}: holds the tables of another program, and none of this game's; it is "
                                    "left as it is",
@@ -70,22 +68,6 @@ std::optional<Failure> PersistentDataManager::init() {
         }
     });
     return std::nullopt;
-}
-
-bool PersistentDataManager::holdsAnotherProgramsTables() const {
-    bool ours = false;
-    bool others = false;
-    database_.forEach("SELECT name FROM sqlite_master", {}, [&](const Database::Row& row) {
-        const std::string name = row[0].text().value_or("");
-        // A table of the game's is one that its schema makes.
-        if (std::string_view(DATA_SCHEMA).find(fmt::format("CREATE TABLE IF NOT EXISTS {} (", name)) !=
-            std::string_view::npos) {
-            ours = true;
-        } else if (!name.starts_with(SQLITE_OWN_PREFIX)) {
-            others = true;
-        }
-    });
-    return others && !ours;
 }
 
 bool PersistentDataManager::prepare() {

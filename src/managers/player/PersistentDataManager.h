@@ -88,8 +88,6 @@ public:
     bool resetGame();
 
 private:
-    /// A file of some other program would be spoilt by the game's tables.
-    bool holdsAnotherProgramsTables() const;
     bool prepare();
     bool createPlayer();
     bool grantAuth(Setting flag, int reward);

@@ -10,6 +10,8 @@ namespace vorbela {
 namespace {
 
 constexpr int BUSY_TIMEOUT_MS = 1000;
+/// Of the tables that the library keeps for itself, such as the one of the counters of AUTOINCREMENT.
+constexpr std::string_view LIBRARY_PREFIX = "sqlite_";
 
 using Statement = std::unique_ptr<sqlite3_stmt, decltype(&sqlite3_finalize)>;
 
@@ -135,6 +137,20 @@ std::vector<Database::Row> Database::rows(std::string_view sql, const Parameters
 SqlValue Database::value(std::string_view sql, const Parameters& parameters) const {
     const auto all = rows(sql, parameters);
     return all.empty() ? SqlValue() : all.front().front();
+}
+
+bool Database::belongsToAnotherProgram(std::string_view schema) const {
+    bool ours = false;
+    bool others = false;
+    forEach("SELECT name FROM sqlite_master", {}, [&](const Row& row) {
+        const std::string name = row[0].text().value_or("");
+        if (schema.find(fmt::format("CREATE TABLE IF NOT EXISTS {} (", name)) != std::string_view::npos) {
+            ours = true;
+        } else if (!name.starts_with(LIBRARY_PREFIX)) {
+            others = true;
+        }
+    });
+    return others && !ours;
 }
 
 bool Database::transaction(const std::function<bool()>& work) {

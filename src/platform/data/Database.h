@@ -43,6 +43,10 @@ public:
     /// The first column of the first row, or null.
     SqlValue value(std::string_view sql, const Parameters& parameters = {}) const;
 
+    /// True when the file holds tables, views or the like, and none of the tables that `schema` makes with
+    /// "CREATE TABLE IF NOT EXISTS name (": it is another program's, and would be spoilt by that schema.
+    bool belongsToAnotherProgram(std::string_view schema) const;
+
     /// Keeps what `work` did only if it returns true and the changes could be stored. May be nested.
     bool transaction(const std::function<bool()>& work);
 
