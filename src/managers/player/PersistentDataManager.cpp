@@ -29,6 +29,18 @@ int saturated(std::int64_t value) {
     return static_cast<int>(std::clamp<std::int64_t>(value, Limits::min(), Limits::max()));
 }
 
+/// What the player's row gains in a column that the game of an older file did not make: what a first start
+/// gives.
+SqlValue startingValue(std::string_view column, Timestamp now) {
+    if (column == "coins") {
+        return FIRST_LAUNCH_COINS;
+    }
+    if (column == "energy") {
+        return GameManager::ENERGY_INITIAL;
+    }
+    return column == "energylastupdatetime" ? now : 0;
+}
+
 Payment paymentOf(bool stored) {
     return stored ? Payment::Made : Payment::Failed;
 }
@@ -51,6 +63,14 @@ std::optional<Failure> PersistentDataManager::init() {
                                    "left as it is",
                                    path.string())};
     }
+    const std::vector<MissingColumn> missing = missingColumns(database_);
+    if (const auto key = std::ranges::find_if(missing, &MissingColumn::key); key != missing.end()) {
+        database_.close();
+        return Failure{
+            fmt::format("{}: its table {} has no column {}, and cannot be given one; it is left as "
+                        "it is",
+                        path.string(), key->table, key->name)};
+    }
     // What the player owns and the friends' names are no one else's business. A file that cannot be narrowed
     // still serves.
     std::error_code error;
@@ -58,7 +78,7 @@ std::optional<Failure> PersistentDataManager::init() {
                                  std::filesystem::perm_options::remove, error);
 
     // One transaction: a start that dies leaves nothing half made, and a start costs a single sync.
-    if (!database_.transaction([this] { return prepare(); })) {
+    if (!database_.transaction([&] { return addColumns(missing) && prepare(); })) {
         database_.close();
         return Failure{fmt::format("cannot use {}: {}", path.string(), database_.lastError())};
     }
@@ -68,6 +88,16 @@ std::optional<Failure> PersistentDataManager::init() {
         }
     });
     return std::nullopt;
+}
+
+bool PersistentDataManager::addColumns(const std::vector<MissingColumn>& missing) {
+    return std::ranges::all_of(missing, [this](const MissingColumn& column) {
+        // Every read and change of the player's goes through a value of each column, and none is null.
+        return addColumn(database_, column) &&
+               (column.table != "QB_USER" ||
+                database_.run(fmt::format("UPDATE QB_USER SET {} = ?", column.name),
+                              {startingValue(column.name, device_.clock.now())}));
+    });
 }
 
 bool PersistentDataManager::prepare() {

@@ -2,6 +2,7 @@
 
 #include "managers/player/FriendStore.h"
 #include "managers/player/ProgressStore.h"
+#include "managers/player/Schema.h"
 #include "managers/player/SettingsStore.h"
 #include "platform/device/Device.h"
 #include "platform/runtime/Owner.h"
@@ -17,9 +18,10 @@ class PersistentDataManager {
 public:
     PersistentDataManager(Runtime& runtime, const Device& device);
 
-    /// Opens the file, creates what it lacks and records this start. A store without a player gets one, with
-    /// the first coins and full energy. A file that cannot be used, or that holds another program's tables,
-    /// is left as it was. Only the user can read the file.
+    /// Opens the file, creates what it lacks, the columns of an older game's tables included, and records
+    /// this start. A store without a player gets one, with the first coins and full energy. A file that
+    /// cannot be used, that holds another program's tables or that lacks a key, is left as it was. Only the
+    /// user can read the file.
     [[nodiscard]] std::optional<Failure> init();
     /// Whether `init` had to create the player.
     bool isFirstLaunch() const { return firstLaunch_; }
@@ -88,6 +90,8 @@ public:
     bool resetGame();
 
 private:
+    /// Brings the tables of an older file up to date, before anything reads them.
+    bool addColumns(const std::vector<MissingColumn>& missing);
     bool prepare();
     bool createPlayer();
     bool grantAuth(Setting flag, int reward);

@@ -1,5 +1,10 @@
 #pragma once
 
+#include "platform/data/Database.h"
+
+#include <string>
+#include <vector>
+
 namespace vorbela {
 
 /// The tables of data.db. Installed games hold these names, misspellings included.
@@ -24,5 +29,23 @@ inline constexpr const char* DATA_SCHEMA = R"(
         levelid INTEGER, score INTEGER);
     CREATE UNIQUE INDEX IF NOT EXISTS QB_FRIENDS_SCORE_IDX ON QB_FRIENDS_SCORE (uid, levelid);
 )";
+
+/// A column that the schema gives one of the game's tables, and that this table in a file lacks: the file
+/// was made by an older game, or mended by hand.
+struct MissingColumn {
+    std::string table;
+    std::string name;
+    /// As the schema declares it.
+    std::string type;
+    /// A key, which a table that holds rows cannot be given.
+    bool key = false;
+};
+
+/// The columns that the game's tables in `file` lack. A table that the file lacks altogether is not among
+/// them.
+std::vector<MissingColumn> missingColumns(const Database& file);
+
+/// Adds a column that is not a key. The rows that the table holds have none of its values.
+bool addColumn(Database& file, const MissingColumn& column);
 
 } // namespace vorbela

@@ -59,7 +59,7 @@ TEST_F(DataStore, IsReadableByThePlayerOnlyFromTheFirstStartOn) {
     EXPECT_EQ(data->getCoins(), 50);
 }
 
-TEST_F(DataStore, RefusesAFileOfAnotherProgramAndLeavesItAsItWas) {
+TEST_F(DataStore, RefusesAFileOfAnotherProgramOrWithoutAKeyAndLeavesItAsItWas) {
     struct Case {
         const char* tables;
         bool refused;
@@ -69,6 +69,10 @@ TEST_F(DataStore, RefusesAFileOfAnotherProgramAndLeavesItAsItWas) {
          "INSERT INTO accounts (owner) VALUES ('someone')",
          true},
         {"CREATE VIEW everything AS SELECT 1", true},
+        // Rows without a name cannot be told apart, and the column cannot be added.
+        {"CREATE TABLE QB_USER (id INTEGER PRIMARY KEY AUTOINCREMENT, coins INTEGER); "
+         "INSERT INTO QB_USER (coins) VALUES (1000)",
+         true},
         // A table that someone added beside the game's own is no reason to refuse the player's file.
         {"CREATE TABLE QB_USER (id INTEGER PRIMARY KEY AUTOINCREMENT, name TEXT UNIQUE, coins INTEGER, "
          "energy INTEGER, energylastupdatetime INTEGER, totalminigamescore INTEGER); CREATE TABLE notes (t)",
@@ -86,7 +90,7 @@ TEST_F(DataStore, RefusesAFileOfAnotherProgramAndLeavesItAsItWas) {
         }
         const auto before = readFile(path);
         const auto failure = data.emplace(runtime, device).init();
-        EXPECT_EQ(failure.has_value(), given.refused);
+        ASSERT_EQ(failure.has_value(), given.refused);
         if (given.refused) {
             EXPECT_THAT(failure->message, testing::HasSubstr(path.string()));
             EXPECT_EQ(readFile(path), before);
@@ -95,6 +99,52 @@ TEST_F(DataStore, RefusesAFileOfAnotherProgramAndLeavesItAsItWas) {
             EXPECT_TRUE(data->isFirstLaunch());
             EXPECT_EQ(data->getCoins(), 50);
         }
+    }
+}
+
+TEST_F(DataStore, GivesTheTablesOfAnOlderGameTheColumnsThatTheyLack) {
+    struct Case {
+        const char* older;
+        int coins;
+        int energy;
+    };
+    // Where a column is missing, the player gets what a first start gives.
+    const Case cases[] = {
+        {"ALTER TABLE QB_USER DROP COLUMN energylastupdatetime; ALTER TABLE QB_USER DROP COLUMN "
+         "totalminigamescore",
+         1234, 200},
+        {"ALTER TABLE QB_USER DROP COLUMN energy", 1234, 500},
+        {"ALTER TABLE QB_USER DROP COLUMN coins", 50, 200},
+        {"ALTER TABLE VRO_PAIDCHALLENGES DROP COLUMN challengeid; ALTER TABLE QB_GAMEPROPS DROP COLUMN value",
+         1234, 200},
+        // The index that the schema makes needs the column first.
+        {"DROP INDEX QB_FRIENDS_SCORE_IDX; ALTER TABLE QB_FRIENDS_SCORE DROP COLUMN levelid", 1234, 200},
+    };
+    for (const Case& given : cases) {
+        SCOPED_TRACE(given.older);
+        data.reset();
+        std::filesystem::remove(documents.path() / "data.db");
+        restart();
+        ASSERT_TRUE(data->setCoins(1234) && data->setEnergy(200));
+        data.reset();
+        ASSERT_TRUE(file().run(given.older));
+        clock.move(1h);
+
+        restart();
+        EXPECT_FALSE(data->isFirstLaunch());
+        EXPECT_EQ(data->getCoins(), given.coins);
+        EXPECT_EQ(data->getEnergy(), given.energy);
+        EXPECT_TRUE(data->getEnergyLastUpdateTime());
+        // Nothing that the player does fails later for want of a column.
+        EXPECT_TRUE(data->refillEnergy());
+        EXPECT_EQ(data->getEnergyLastUpdateTime(), clock.now());
+        EXPECT_EQ(data->increaseTotalMinigameScore(5), 5);
+        EXPECT_EQ(data->payChallenge(7), Payment::Made);
+        EXPECT_EQ(data->payOnce("day 3", 75), Payment::Made);
+        EXPECT_EQ(data->getCoins(), given.coins - 50 + 200 + 75);
+        restart();
+        EXPECT_EQ(data->payChallenge(7), Payment::MadeBefore);
+        EXPECT_EQ(data->payOnce("day 3", 75), Payment::MadeBefore);
     }
 }
 
