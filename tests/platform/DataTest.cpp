@@ -57,6 +57,16 @@ TEST_F(Storage, ATransactionKeepsAllOrNothing) {
         return insert("'); DROP TABLE t; --");
     }));
     EXPECT_EQ(database->value("SELECT count(*) FROM t").integer(), 2);
+
+    // Work that throws is undone, and what follows is stored for everyone to read.
+    EXPECT_THROW(database->transaction([&]() -> bool {
+        insert("thrown");
+        throw std::bad_alloc();
+    }),
+                 std::bad_alloc);
+    EXPECT_TRUE(database->transaction([&] { return insert("after"); }));
+    const auto reader = Database::open(documents.path() / "data.db", Database::Mode::ReadOnly);
+    EXPECT_EQ(reader->value("SELECT group_concat(v) FROM t WHERE v IN ('thrown', 'after')").text(), "after");
 }
 
 TEST(Json, ReadsSafelyAndWritesBackInOrder) {

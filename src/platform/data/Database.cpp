@@ -158,10 +158,19 @@ bool Database::transaction(const std::function<bool()>& work) {
     if (!run("SAVEPOINT step")) {
         return false;
     }
-    if (work() && run("RELEASE step")) {
+    const char* undo = outermost ? "ROLLBACK" : "ROLLBACK TO step; RELEASE step";
+    bool done = false;
+    try {
+        done = work();
+    } catch (...) {
+        // Such as running out of memory: left open, the transaction would hold back whatever follows.
+        run(undo);
+        throw;
+    }
+    if (done && run("RELEASE step")) {
         return true;
     }
-    run(outermost ? "ROLLBACK" : "ROLLBACK TO step; RELEASE step");
+    run(undo);
     return false;
 }
 

@@ -47,7 +47,8 @@ public:
     /// "CREATE TABLE IF NOT EXISTS name (": it is another program's, and would be spoilt by that schema.
     bool belongsToAnotherProgram(std::string_view schema) const;
 
-    /// Keeps what `work` did only if it returns true and the changes could be stored. May be nested.
+    /// Keeps what `work` did only if it returns true and the changes could be stored. May be nested. Undone
+    /// when `work` throws.
     bool transaction(const std::function<bool()>& work);
 
     std::int64_t lastInsertId() const;
