@@ -10,7 +10,11 @@
 namespace vorbela::server {
 namespace {
 
+/// Each hash takes tens of megabytes, so only so many are worked out at once.
 constexpr unsigned MAX_HASHES_AT_ONCE = 8;
+/// Logins beyond this, waiting for their hash, are refused: a burst of them would otherwise keep the
+/// server's places, and everyone else out, for as long as the hashes take.
+constexpr std::size_t MAX_LOGINS_WAITING = 64;
 /// A login checks its password again only when an account of that name was made meanwhile, which happens
 /// once.
 constexpr int PASSWORD_ATTEMPTS = 3;
@@ -43,11 +47,11 @@ struct Endpoints::Route {
 };
 
 Endpoints::Endpoints(Database database, QuestionSet questions, std::string signingKey, std::uint64_t seed)
-    : hashing_(std::clamp(std::thread::hardware_concurrency(), 1U, MAX_HASHES_AT_ONCE)),
-      database_(std::move(database)),
+    : database_(std::move(database)),
       questions_(std::move(questions)),
       signingKey_(std::move(signingKey)),
-      demoPlayers_(players_, challenges_, referee_, questions_, seed) {}
+      demoPlayers_(players_, challenges_, referee_, questions_, seed),
+      hashing_(std::clamp(std::thread::hardware_concurrency(), 1U, MAX_HASHES_AT_ONCE), MAX_LOGINS_WAITING) {}
 
 const Endpoints::Route* Endpoints::routeTo(std::string_view endpoint) {
     static const std::array<Route, 8> ROUTES{{
@@ -64,53 +68,62 @@ const Endpoints::Route* Endpoints::routeTo(std::string_view endpoint) {
     return route == ROUTES.end() ? nullptr : &*route;
 }
 
-Json Endpoints::answer(const Request& request) {
+void Endpoints::answer(const Request& request, const Reply& reply) {
     const Route* route = routeTo(request.endpoint);
-    const auto form = Form::parse(request.body);
+    auto form = Form::parse(request.body);
     if (!route || !form) {
-        return replies::refusal({refusals::MALFORMED});
+        return reply(replies::refusal({refusals::MALFORMED}));
     }
     if (!route->signedFields.empty() && !form->isSigned(route->signedFields, signingKey_)) {
-        return replies::refusal({refusals::WRONG_CHECKSUM});
+        return reply(replies::refusal({refusals::WRONG_CHECKSUM}));
     }
-    for (int attempt = 0; attempt < PASSWORD_ATTEMPTS; ++attempt) {
-        const auto password = checkPassword(*route, *form);
-        const std::scoped_lock lock(turn_);
-        if (!isCurrent(password, *form)) {
-            continue;
-        }
-        password_ = password;
-        Result<Json> reply = Failure{refusals::NOT_STORED};
-        const bool stored = database_.transaction([&] {
-            if (catchUp(request.now)) {
-                reply = (this->*route->handler)(*form, request);
-            }
-            return static_cast<bool>(reply);
-        });
-        password_.reset();
-        if (!reply) {
-            return replies::refusal(reply.failure());
-        }
-        return stored ? *reply : replies::refusal({refusals::NOT_STORED});
+    if (route->handler == &Endpoints::logIn && form->text("username") && form->text("password")) {
+        return logInLater(std::move(*form), request.now, reply, 1);
     }
-    return replies::refusal({refusals::NOT_STORED});
+    reply(*store(*route, *form, request, std::nullopt));
 }
 
-std::optional<PasswordCheck> Endpoints::checkPassword(const Route& route, const Form& form) {
-    const auto user = form.text("username");
-    const auto password = form.text("password");
-    if (route.handler != &Endpoints::logIn || !user || !password) {
+std::optional<Json> Endpoints::store(const Route& route, const Form& form, const Request& request,
+                                     const std::optional<PasswordCheck>& password) {
+    const std::scoped_lock lock(turn_);
+    if (!isCurrent(password, form)) {
         return std::nullopt;
     }
+    password_ = password;
+    Result<Json> reply = Failure{refusals::NOT_STORED};
+    const bool stored = database_.transaction([&] {
+        if (catchUp(request.now)) {
+            reply = (this->*route.handler)(form, request);
+        }
+        return static_cast<bool>(reply);
+    });
+    password_.reset();
+    if (!reply) {
+        return replies::refusal(reply.failure());
+    }
+    return stored ? *reply : replies::refusal({refusals::NOT_STORED});
+}
+
+void Endpoints::logInLater(Form form, Timestamp now, const Reply& reply, int attempt) {
     std::optional<std::string> stored;
     {
         const std::scoped_lock lock(turn_);
-        stored = players_.passwordHashOf(*user);
+        stored = players_.passwordHashOf(form.text("username").value_or(""));
     }
-    hashing_.acquire();
-    auto check = Players::checkPassword(*password, stored);
-    hashing_.release();
-    return check;
+    const bool queued = hashing_.offer([this, form = std::move(form), now, reply, stored, attempt] {
+        const auto check = Players::checkPassword(form.text("password").value_or(""), stored);
+        if (const auto answer = store(*routeTo("login"), form, {.endpoint = "login", .now = now}, check)) {
+            return reply(*answer);
+        }
+        // An account of that name was made meanwhile, so the password is checked against it.
+        if (attempt < PASSWORD_ATTEMPTS) {
+            return logInLater(form, now, reply, attempt + 1);
+        }
+        reply(replies::refusal({refusals::NOT_STORED}));
+    });
+    if (!queued) {
+        reply(replies::refusal({refusals::BUSY}));
+    }
 }
 
 bool Endpoints::isCurrent(const std::optional<PasswordCheck>& check, const Form& form) const {

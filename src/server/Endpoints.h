@@ -3,16 +3,21 @@
 #include "platform/data/Json.h"
 #include "server/DemoPlayers.h"
 #include "server/Form.h"
+#include "server/WorkQueue.h"
 
+#include <functional>
 #include <mutex>
-#include <semaphore>
 
 namespace vorbela::server {
 
 /// The protocol without its transport: a request's body in, a reply out. Any number of threads may ask at
-/// once; each request's storage is done in turn with the others, and only that.
+/// once; each request's storage is done in turn with the others, and only that. A login's password is worked
+/// out on threads of the endpoints' own, so that the thread that asked is free meanwhile.
 class Endpoints {
 public:
+    /// Called once for each request: at once, on the thread that asked, or, for a login, later on another.
+    using Reply = std::function<void(const Json& reply)>;
+
     struct Request {
         std::string_view endpoint;
         std::string_view body;
@@ -25,14 +30,18 @@ public:
     Endpoints(const Endpoints&) = delete;
     Endpoints& operator=(const Endpoints&) = delete;
 
-    /// Each request is one transaction, so a refused one changes nothing.
-    Json answer(const Request& request);
+    /// Each request is one transaction, so a refused one changes nothing. What the request points to is
+    /// needed only until this returns.
+    void answer(const Request& request, const Reply& reply);
 
 private:
     struct Route;
 
     static const Route* routeTo(std::string_view endpoint);
-    std::optional<PasswordCheck> checkPassword(const Route& route, const Form& form);
+    /// Absent when the password was checked against a hash that is no longer stored.
+    std::optional<Json> store(const Route& route, const Form& form, const Request& request,
+                              const std::optional<PasswordCheck>& password);
+    void logInLater(Form form, Timestamp now, const Reply& reply, int attempt);
     bool isCurrent(const std::optional<PasswordCheck>& check, const Form& form) const;
     bool catchUp(Timestamp now);
 
@@ -53,8 +62,6 @@ private:
 
     /// Taken for whatever reads or writes the storage.
     std::mutex turn_;
-    /// Each hash takes tens of megabytes, so only so many are worked out at once.
-    std::counting_semaphore<> hashing_;
     /// The login being answered, while it holds the turn.
     std::optional<PasswordCheck> password_;
 
@@ -65,6 +72,8 @@ private:
     ChallengeStore challenges_{database_};
     Referee referee_{challenges_, players_};
     DemoPlayers demoPlayers_;
+    /// Last, so that the logins under way finish before what they use goes.
+    WorkQueue hashing_;
 };
 
 } // namespace vorbela::server

@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 namespace vorbela::server {
@@ -18,7 +19,7 @@ struct HttpRequest {
     std::string contentType;
     /// Its first bytes only, enough to tell that it is too long.
     std::string body;
-    /// False when the body came short, broken or too long.
+    /// False when the body came short, broken, too long or in a coding that the server does not read.
     bool bodyRead = true;
 };
 
@@ -29,22 +30,41 @@ struct HttpReply {
     std::string type;
 };
 
+/// Takes a request's reply back to its connection, from any thread and whenever it is ready. Copies share
+/// one reply: the first sent is the one that counts, and a request whose every copy is dropped unsent is
+/// refused, so that no client waits for an answer that will not come.
+class HttpReplier {
+public:
+    struct Way;
+
+    explicit HttpReplier(std::shared_ptr<Way> way) : way_(std::move(way)) {}
+
+    void operator()(HttpReply reply) const;
+
+private:
+    std::shared_ptr<Way> way_;
+};
+
 /// Answers HTTP for as long as it lives, one request to a connection. A single thread waits on every
 /// connection, and only a request that has arrived whole, or run out of time, reaches a worker: a slow or
-/// silent client holds nothing but its own socket. Past a few hundred connections, the one that has waited
-/// longest for its client is closed.
+/// silent client holds nothing but its own socket. When every place is taken, a new connection waits to be
+/// accepted until a connection ends or one falls quiet on the address that holds the most.
 class HttpServer {
 public:
-    /// Called on any of several threads at once.
-    using Handler = std::function<HttpReply(const HttpRequest&)>;
+    /// Called on any of several threads at once. It may reply before it returns or hand the replier on and
+    /// reply later, so that a request that waits for something slow holds no worker meanwhile.
+    using Handler = std::function<void(const HttpRequest&, const HttpReplier&)>;
 
-    /// Listens by the time it returns. `keptBytes` of each body reach the handler; 0 takes any free port.
-    static Result<HttpServer> start(const std::string& address, int port, std::size_t keptBytes,
-                                    Handler handler);
+    /// Listening by the time it returns, but accepting nothing yet. `keptBytes` of each body reach the
+    /// handler; 0 takes any free port.
+    static Result<HttpServer> listen(const std::string& address, int port, std::size_t keptBytes);
 
     HttpServer(HttpServer&&) noexcept;
     HttpServer& operator=(HttpServer&&) noexcept;
     ~HttpServer();
+
+    /// Starts accepting, once. Whatever the handler reads must be ready by then.
+    [[nodiscard]] std::optional<Failure> serve(Handler handler);
 
     int port() const;
 

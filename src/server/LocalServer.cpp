@@ -40,8 +40,8 @@ struct LocalServer::Running {
           signingKey(key),
           endpoints(std::move(database), questions, key, options.seed) {}
 
-    HttpReply route(const HttpRequest& request);
-    std::string answer(const HttpRequest& request, const std::string& endpoint);
+    void route(const HttpRequest& request, const HttpReplier& reply);
+    void answer(const HttpRequest& request, const std::string& endpoint, const HttpReplier& reply);
 
     const Clock& clock;
     std::filesystem::path resources;
@@ -57,37 +57,39 @@ struct LocalServer::Running {
     std::optional<HttpServer> http;
 };
 
-HttpReply LocalServer::Running::route(const HttpRequest& request) {
+void LocalServer::Running::route(const HttpRequest& request, const HttpReplier& reply) {
     static const std::regex endpoint(ENDPOINT);
     static const std::regex picture(PICTURE);
     std::smatch match;
     if (request.method == "POST" && std::regex_match(request.path, match, endpoint)) {
         // A refusal travels in the reply, whatever was wrong with the body.
-        return {.body = answer(request, match.str(1)), .type = "application/json"};
+        return answer(request, match.str(1), reply);
     }
     if (request.method != "GET" && request.method != "HEAD") {
-        return {.status = HTTP_NOT_FOUND};
+        return reply({.status = HTTP_NOT_FOUND});
     }
     if (std::regex_match(request.path, match, picture)) {
         const auto file = DemoPlayers::pictureOf(match.str(1));
-        return fileReply(file ? readFile(resources / *file) : std::nullopt, "image/png");
+        return reply(fileReply(file ? readFile(resources / *file) : std::nullopt, "image/png"));
     }
     if (request.path == QUESTIONS_PATH) {
-        return fileReply(questionsFile, "application/octet-stream");
+        return reply(fileReply(questionsFile, "application/octet-stream"));
     }
-    return {.status = HTTP_NOT_FOUND};
+    reply({.status = HTTP_NOT_FOUND});
 }
 
-std::string LocalServer::Running::answer(const HttpRequest& request, const std::string& endpoint) {
+void LocalServer::Running::answer(const HttpRequest& request, const std::string& endpoint,
+                                  const HttpReplier& reply) {
     static const std::regex host(HOST);
     // A server that listens on every address knows its own only from the client.
     const std::string origin = std::regex_match(request.host, host) ? "http://" + request.host : baseUrl;
     const bool readable = request.bodyRead && !request.contentType.starts_with("multipart/form-data");
-    const Json reply = endpoints.answer({.endpoint = endpoint,
-                                         .body = readable ? request.body : "",
-                                         .now = clock.now(),
-                                         .questionsUrl = origin + QUESTIONS_PATH});
-    return reply.dump();
+    endpoints.answer(
+        {.endpoint = endpoint,
+         .body = readable ? request.body : "",
+         .now = clock.now(),
+         .questionsUrl = origin + QUESTIONS_PATH},
+        [reply](const Json& answer) { reply({.body = answer.dump(), .type = "application/json"}); });
 }
 
 Result<LocalServer> LocalServer::start(const Options& options, const Clock& clock) {
@@ -104,7 +106,12 @@ Result<LocalServer> LocalServer::start(const Options& options, const Clock& cloc
     if (!database) {
         return database.failure();
     }
-    auto running = std::make_unique<Running>(options, clock, std::move(*database), key->key);
+    std::unique_ptr<Running> running;
+    try {
+        running = std::make_unique<Running>(options, clock, std::move(*database), key->key);
+    } catch (const std::system_error& error) {
+        return Failure{fmt::format("cannot start the server's threads: {}", error.what())};
+    }
     if (!options.signingKey) {
         running->signingKeyFile = keyFile;
     }
@@ -113,14 +120,20 @@ Result<LocalServer> LocalServer::start(const Options& options, const Clock& cloc
     }
     const bool ipv6 = options.address.find(':') != std::string::npos;
     const std::string host = ipv6 ? '[' + options.address + ']' : options.address;
-    auto http = HttpServer::start(
-        options.address, options.port, Form::MAX_BYTES + 1,
-        [running = running.get()](const HttpRequest& request) { return running->route(request); });
+    auto http = HttpServer::listen(options.address, options.port, Form::MAX_BYTES + 1);
     if (!http) {
         return http.failure();
     }
+    // Before the first request, which may read it.
     running->baseUrl = fmt::format("http://{}:{}", host, http->port());
     running->http = std::move(*http);
+    const auto failed =
+        running->http->serve([running = running.get()](const HttpRequest& request, const HttpReplier& reply) {
+            running->route(request, reply);
+        });
+    if (failed) {
+        return *failed;
+    }
     return LocalServer(std::move(running));
 }
 

@@ -6,6 +6,7 @@ namespace vorbela::server::refusals {
 inline constexpr auto MALFORMED = "La richiesta non è valida.";
 inline constexpr auto WRONG_CHECKSUM = "La firma della richiesta non è valida.";
 inline constexpr auto NOT_STORED = "Il server non è riuscito a salvare i dati.";
+inline constexpr auto BUSY = "Il server è molto occupato: riprova tra poco.";
 
 inline constexpr auto UNKNOWN_PLAYER = "Giocatore sconosciuto.";
 inline constexpr auto WRONG_PASSWORD = "Nome utente o password errati.";

@@ -8,6 +8,7 @@
 #include "support/Fakes.h"
 #include "support/RawConnection.h"
 
+#include <fmt/core.h>
 #include <gmock/gmock.h>
 #include <httplib.h>
 
@@ -115,6 +116,38 @@ TEST_F(OverHttp, TrustsOnlyAHostHeaderThatNamesAHost) {
         const auto json = Json::parse(reply.substr(head + 4));
         ASSERT_TRUE(json) << header << reply;
         EXPECT_EQ((*json)["remoteDbURL"].text(), url) << header;
+    }
+}
+
+TEST_F(OverHttp, ReadsTargetsAndCodingsAsHttpHasThem) {
+    const auto server = start();
+    const int port = std::stoi(server->baseUrl().substr(server->baseUrl().rfind(':') + 1));
+    const std::string fields = "deviceid=a&checksum=" + sha1Hex("a" + server->signingKey());
+    const std::string chunked = fmt::format("{:x}\r\n{}\r\n0\r\n\r\n", fields.size(), fields);
+    struct Case {
+        const char* name;
+        std::string request;
+        bool answered;
+    };
+    for (const auto& [name, request, answered] : {
+             Case{"absolute target",
+                  fmt::format("POST http://127.0.0.1:{}/VROServer-war/getconfig HTTP/1.1\r\nContent-Length: "
+                              "{}\r\n\r\n{}",
+                              port, fields.size(), fields),
+                  true},
+             Case{"chunked",
+                  "POST /VROServer-war/getconfig HTTP/1.1\r\nTransfer-Encoding: chunked\r\n\r\n" + chunked,
+                  true},
+             Case{"another coding",
+                  "POST /VROServer-war/getconfig HTTP/1.1\r\nTransfer-Encoding: gzip, chunked\r\n\r\n" +
+                      chunked,
+                  false},
+         }) {
+        const RawConnection connection(port);
+        connection.send(request);
+        const std::string reply = connection.receive(std::chrono::seconds(6));
+        EXPECT_TRUE(reply.starts_with("HTTP/1.1 200")) << name << ": " << reply;
+        EXPECT_THAT(reply, HasSubstr(answered ? R"("player")" : R"("errcode")")) << name;
     }
 }
 

@@ -6,6 +6,8 @@
 
 #include <fmt/core.h>
 
+#include <future>
+
 namespace vorbela::server {
 
 ServerFixture::ServerFixture() {
@@ -24,7 +26,10 @@ void ServerFixture::reset(std::uint64_t seed) {
 }
 
 Json ServerFixture::send(std::string_view endpoint, const std::string& body) {
-    return endpoints_->answer({.endpoint = endpoint, .body = body, .now = now_});
+    std::promise<Json> reply;
+    endpoints_->answer({.endpoint = endpoint, .body = body, .now = now_},
+                       [&reply](const Json& answer) { reply.set_value(answer); });
+    return reply.get_future().get();
 }
 
 Json ServerFixture::sendSigned(std::string_view endpoint, const std::string& fields,

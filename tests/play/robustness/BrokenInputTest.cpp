@@ -8,6 +8,7 @@
 #include "platform/scenes/SceneManager.h"
 #include "play/support/Phone.h"
 #include "play/support/Soak.h"
+#include "server/HttpServer.h"
 #include "support/RawConnection.h"
 #include "support/Replies.h"
 #include "support/StoredValues.h"
@@ -17,7 +18,9 @@
 
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <fstream>
+#include <set>
 #include <thread>
 
 namespace vorbela {
@@ -240,6 +243,23 @@ std::vector<std::pair<std::string, std::string>> soundRequests(const std::string
     };
 }
 
+/// A whole request, as a raw connection sends it.
+std::string rawPost(const std::string& endpoint, const std::string& body) {
+    return fmt::format(
+        "POST /VROServer-war/{} HTTP/1.1\r\nContent-Type: application/x-www-form-urlencoded\r\n"
+        "Content-Length: {}\r\n\r\n{}",
+        endpoint, body.size(), body);
+}
+
+/// The body of a reply that came whole, with its status.
+std::optional<Json> replyIn(const std::string& received) {
+    const auto body = received.find("\r\n\r\n");
+    if (!received.starts_with("HTTP/1.1 ") || body == std::string::npos) {
+        return std::nullopt;
+    }
+    return Json::parse(received.substr(body + 4)).value_or(Json());
+}
+
 /// The embedded server on a folder of its own.
 struct BrokenRequests : testing::Test {
     Json post(const std::string& endpoint, const std::string& body) const {
@@ -316,8 +336,11 @@ struct Hostile {
 };
 
 const std::vector<Hostile> HOSTILES{
+    // Out of time with the head whole, they are answered as requests that could not be read.
     {"slow bodies", 20, "POST /VROServer-war/getconfig HTTP/1.1\r\nContent-Length: 100\r\n\r\ndeviceid=", "x",
-     true},
+     false},
+    {"short bodies", 3, "POST /VROServer-war/getconfig HTTP/1.1\r\nContent-Length: 100\r\n\r\ndeviceid=", "",
+     false},
     {"slow headers", 20, "POST /VROServer-war/getconfig HTTP/1.1\r\n", "X", true},
     {"silent", 200, "", "", true},
     {"oversized", 3,
@@ -386,6 +409,132 @@ TEST_F(BrokenRequests, CannotTakeEveryConnection) {
     // The oldest gave way to the newer ones and to the request.
     EXPECT_TRUE(connections.front()->closedWithin(0ms));
     EXPECT_FALSE(connections.back()->closedWithin(0ms));
+}
+
+TEST_F(BrokenRequests, FromOneAddressShutOutNoOther) {
+    // More than the server holds, each opened again as soon as it is closed.
+    constexpr int FLOOD = 500;
+    constexpr int CLIENTS = 5;
+    constexpr auto FLOODER = "127.0.0.2";
+    ASSERT_TRUE(server) << server.failure().message;
+    std::vector<std::unique_ptr<RawConnection>> flood;
+    for (int index = 0; index < FLOOD; ++index) {
+        flood.push_back(std::make_unique<RawConnection>(port(), FLOODER));
+    }
+    std::atomic<bool> flooding = true;
+    std::jthread flooder([&] {
+        while (flooding) {
+            for (auto& connection : flood) {
+                if (connection->closedWithin(0ms)) {
+                    connection = std::make_unique<RawConnection>(port(), FLOODER);
+                }
+            }
+        }
+    });
+    const std::string request = rawPost("getconfig", soundRequests(server->signingKey()).front().second);
+    for (int index = 0; index < CLIENTS; ++index) {
+        const RawConnection client(port());
+        // Slower than the flood comes, well within the time that a request has.
+        std::this_thread::sleep_for(500ms);
+        client.send(request);
+        EXPECT_TRUE(replyIn(client.receive(HOSTILE_TIME)).value_or(Json())["player"]["id"].number()) << index;
+    }
+    flooding = false;
+}
+
+TEST_F(BrokenRequests, ThatComeAllAtOnceAreEachAnswered) {
+    // More at once than the server holds, each answered one followed at once by another.
+    constexpr int AT_ONCE = 300;
+    constexpr int ROUNDS = 3;
+    ASSERT_TRUE(server) << server.failure().message;
+    const std::string request = rawPost("getconfig", soundRequests(server->signingKey()).front().second);
+    std::vector<std::unique_ptr<RawConnection>> clients(AT_ONCE);
+    const auto ask = [&](std::unique_ptr<RawConnection>& client) {
+        client = std::make_unique<RawConnection>(port());
+        client->send(request);
+    };
+    std::ranges::for_each(clients, ask);
+    int unanswered = 0;
+    for (int round = 0; round < ROUNDS; ++round) {
+        for (auto& client : clients) {
+            unanswered += !replyIn(client->receive(HOSTILE_TIME)).value_or(Json())["player"]["id"].number();
+            if (round + 1 < ROUNDS) {
+                ask(client);
+            }
+        }
+    }
+    EXPECT_EQ(unanswered, 0);
+}
+
+TEST_F(BrokenRequests, OfABurstOfLoginsHoldUpNoOneAndLeaveNoAccountUntold) {
+    constexpr int LOGINS = 300;
+    ASSERT_TRUE(server) << server.failure().message;
+    std::vector<std::unique_ptr<RawConnection>> logins;
+    for (int index = 0; index < LOGINS; ++index) {
+        const std::string user = fmt::format("burst{}", index);
+        logins.push_back(std::make_unique<RawConnection>(port()));
+        logins.back()->send(
+            rawPost("login", fmt::format("username={0}&password=pw&deviceid={0}&checksum={1}", user,
+                                         sha1Hex(user + "pw" + user + server->signingKey()))));
+    }
+    // From another client, while the logins are worked out: it waits for none of them.
+    const RawConnection other(port(), "127.0.0.2");
+    other.send(rawPost("getconfig", soundRequests(server->signingKey()).front().second));
+    EXPECT_TRUE(replyIn(other.receive(HOSTILE_TIME)).value_or(Json())["player"]["id"].number());
+    // What has come by then, from the logins: few of them can have been worked out.
+    std::vector<std::string> received;
+    for (const auto& login : logins) {
+        received.push_back(login->receive(0ms));
+    }
+    const auto toldBefore = std::ranges::count_if(received, [](const std::string& reply) {
+        return reply.find("\"palvessaUser\"") != std::string::npos;
+    });
+
+    std::set<std::string> told;
+    for (std::size_t index = 0; index < logins.size(); ++index) {
+        const auto reply = replyIn(received[index] + logins[index]->receive(60s));
+        ASSERT_TRUE(reply) << "login " << index << " had no reply";
+        if (const auto user = (*reply)["palvessaUser"].text()) {
+            told.insert(*user);
+        } else {
+            EXPECT_TRUE(reply->has("errcode")) << reply->dump();
+        }
+    }
+    const auto rows = Database::open(folder.path() / "server.db", Database::Mode::ReadOnly)
+                          ->rows("SELECT palvessaUser FROM players WHERE palvessaUser LIKE 'burst%'");
+    std::set<std::string> made;
+    for (const auto& row : rows) {
+        made.insert(row[0].text().value_or(""));
+    }
+    EXPECT_EQ(made, told);
+    EXPECT_FALSE(told.empty());
+    EXPECT_LT(toldBefore, std::ssize(told) / 2);
+}
+
+TEST_F(BrokenRequests, ThatAHandlerFailsOnAreRefusedAndTheServerGoesOn) {
+    auto http = server::HttpServer::listen("127.0.0.1", 0, 100);
+    ASSERT_TRUE(http) << http.failure().message;
+    const auto failed = http->serve([](const server::HttpRequest& request, const server::HttpReplier& reply) {
+        if (request.path == "/throws") {
+            throw std::bad_alloc();
+        }
+        if (request.path != "/forgets") {
+            reply({.body = "fine"});
+        }
+    });
+    ASSERT_FALSE(failed) << failed->message;
+    httplib::Client client(fmt::format("http://127.0.0.1:{}", http->port()));
+    struct Case {
+        const char* path;
+        int status;
+    };
+    for (int round = 0; round < 2; ++round) {
+        for (const auto& [path, status] : {Case{"/throws", 500}, Case{"/forgets", 503}, Case{"/", 200}}) {
+            const auto reply = client.Get(path);
+            ASSERT_TRUE(reply) << path;
+            EXPECT_EQ(reply->status, status) << path;
+        }
+    }
 }
 
 // ---- Files of the data folder
