@@ -204,8 +204,8 @@ struct Listener {
     asio::steady_timer pause{io};
     std::shared_ptr<Gate> gate = std::make_shared<Gate>();
     std::optional<asio::thread_pool> workers;
-    /// The connections whose reply is being worked out, kept for as long as that takes. Before the loop
-    /// goes, and after what calls back into it.
+    /// The connections whose reply is being worked out, kept for as long as that takes. After the loop's
+    /// context, so that they close before it goes.
     std::set<std::shared_ptr<Session>> answering;
     std::thread loop;
 };
@@ -308,7 +308,7 @@ private:
         if (parser_.is_done()) {
             return handle(true);
         }
-        if (error) {
+        if (error || late_) {
             // A body that came short or broken, or ran out of time, is still answered, as a request that
             // could not be read.
             return handle(false);
@@ -334,9 +334,13 @@ private:
         auto going = std::make_shared<http::response<http::empty_body>>(http::status::continue_, 11);
         http::async_write(socket_, *going,
                           [self = shared_from_this(), going](beast::error_code failed, std::size_t) {
-                              if (!self->closed_) {
-                                  failed ? self->end() : self->read();
+                              if (self->closed_) {
+                                  return;
                               }
+                              if (failed) {
+                                  return self->end();
+                              }
+                              self->late_ ? self->handle(false) : self->read();
                           });
     }
 
@@ -347,6 +351,7 @@ private:
         } else if (stage_ == Stage::Reading) {
             // A request whose head has come is answered, as one that could not be read; the read is only
             // stopped, so that the reply can still be written.
+            late_ = true;
             beast::error_code ignored;
             headRead_ ? socket_.cancel(ignored) : socket_.close(ignored);
         }
@@ -424,6 +429,8 @@ private:
     Stage stage_ = Stage::Reading;
     bool headRead_ = false;
     bool closed_ = false;
+    /// Out of time: what is still coming is not waited for.
+    bool late_ = false;
     Steady::time_point lastHeard_ = Steady::now();
     /// Of the request, which the reply needs.
     std::string method_;
