@@ -78,7 +78,13 @@ void Endpoints::answer(const Request& request, const Reply& reply) {
         return reply(replies::refusal({refusals::WRONG_CHECKSUM}));
     }
     if (route->handler == &Endpoints::logIn && form->text("username") && form->text("password")) {
-        return logInLater(std::move(*form), request.now, reply, 1);
+        // Answered from the hashing's thread, once the password is worked out.
+        if (!hashing_.offer([this, form = std::move(*form), now = request.now, reply] {
+                reply(checkAndLogIn(form, now));
+            })) {
+            reply(replies::refusal({refusals::BUSY}));
+        }
+        return;
     }
     reply(*store(*route, *form, request, std::nullopt));
 }
@@ -104,26 +110,20 @@ std::optional<Json> Endpoints::store(const Route& route, const Form& form, const
     return stored ? *reply : replies::refusal({refusals::NOT_STORED});
 }
 
-void Endpoints::logInLater(Form form, Timestamp now, const Reply& reply, int attempt) {
-    std::optional<std::string> stored;
-    {
-        const std::scoped_lock lock(turn_);
-        stored = players_.passwordHashOf(form.text("username").value_or(""));
-    }
-    const bool queued = hashing_.offer([this, form = std::move(form), now, reply, stored, attempt] {
+Json Endpoints::checkAndLogIn(const Form& form, Timestamp now) {
+    const std::string user = form.text("username").value_or("");
+    for (int attempt = 0; attempt < PASSWORD_ATTEMPTS; ++attempt) {
+        std::optional<std::string> stored;
+        {
+            const std::scoped_lock lock(turn_);
+            stored = players_.passwordHashOf(user);
+        }
         const auto check = Players::checkPassword(form.text("password").value_or(""), stored);
-        if (const auto answer = store(*routeTo("login"), form, {.endpoint = "login", .now = now}, check)) {
-            return reply(*answer);
+        if (auto reply = store(*routeTo("login"), form, {.endpoint = "login", .now = now}, check)) {
+            return std::move(*reply);
         }
-        // An account of that name was made meanwhile, so the password is checked against it.
-        if (attempt < PASSWORD_ATTEMPTS) {
-            return logInLater(form, now, reply, attempt + 1);
-        }
-        reply(replies::refusal({refusals::NOT_STORED}));
-    });
-    if (!queued) {
-        reply(replies::refusal({refusals::BUSY}));
     }
+    return replies::refusal({refusals::NOT_STORED});
 }
 
 bool Endpoints::isCurrent(const std::optional<PasswordCheck>& check, const Form& form) const {

@@ -41,7 +41,9 @@ private:
     /// Absent when the password was checked against a hash that is no longer stored.
     std::optional<Json> store(const Route& route, const Form& form, const Request& request,
                               const std::optional<PasswordCheck>& password);
-    void logInLater(Form form, Timestamp now, const Reply& reply, int attempt);
+    /// Works out the password, apart from the storage, and then logs in. Slow: it runs on the hashing's own
+    /// threads.
+    Json checkAndLogIn(const Form& form, Timestamp now);
     bool isCurrent(const std::optional<PasswordCheck>& check, const Form& form) const;
     bool catchUp(Timestamp now);
 
