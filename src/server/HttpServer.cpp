@@ -387,19 +387,21 @@ private:
     void reply(HttpReply answer) {
         stage_ = Stage::Replying;
         const auto status = static_cast<http::status>(answer.status);
-        response_ = std::make_shared<http::response<http::string_body>>(status, 11);
+        sent_ = answer.sharedBody ? std::move(answer.sharedBody)
+                                  : std::make_shared<const std::string>(std::move(answer.body));
+        response_ = std::make_shared<http::response<http::span_body<const char>>>(status, 11);
         // In the order that the server has always sent them.
         if (method_ == "HEAD") {
             response_->set(http::field::accept_ranges, "bytes");
         }
         response_->set(http::field::connection, "close");
-        response_->set(http::field::content_length, std::to_string(answer.body.size()));
+        response_->set(http::field::content_length, std::to_string(sent_->size()));
         if (!answer.type.empty()) {
             response_->set(http::field::content_type, answer.type);
         }
         // A HEAD request is told the length of what it did not ask for.
         if (method_ != "HEAD") {
-            response_->body() = std::move(answer.body);
+            response_->body() = {sent_->data(), sent_->size()};
         }
         deadline_.expires_after(REPLY_TIME);
         deadline_.async_wait([weak = weak_from_this()](beast::error_code error) {
@@ -434,7 +436,9 @@ private:
     Steady::time_point lastHeard_ = Steady::now();
     /// Of the request, which the reply needs.
     std::string method_;
-    std::shared_ptr<http::response<http::string_body>> response_;
+    /// What the response's body points into, for as long as it is being written.
+    std::shared_ptr<const std::string> sent_;
+    std::shared_ptr<http::response<http::span_body<const char>>> response_;
     /// Where it stands among its client's connections, until it leaves.
     std::optional<Place> place_;
 };

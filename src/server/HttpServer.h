@@ -26,6 +26,8 @@ struct HttpRequest {
 struct HttpReply {
     int status = 200;
     std::string body;
+    /// Sent in place of `body` when set: a large body that many replies share, with no copy for each.
+    std::shared_ptr<const std::string> sharedBody;
     /// None when empty.
     std::string type;
 };

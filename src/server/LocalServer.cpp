@@ -25,8 +25,14 @@ constexpr auto PICTURE = R"(/pictures/(\d{1,32})\.png)";
 /// reply as it came.
 constexpr auto HOST = R"(([A-Za-z0-9.-]+|\[[0-9A-Fa-f:.]+\])(:\d{1,5})?)";
 
-HttpReply fileReply(const std::optional<std::string>& content, const char* type) {
-    return content ? HttpReply{.body = *content, .type = type} : HttpReply{.status = HTTP_NOT_FOUND};
+/// A file's content, kept to be shared by the replies that send it; none when it could not be read.
+std::shared_ptr<const std::string> kept(std::optional<std::string> content) {
+    return content ? std::make_shared<const std::string>(std::move(*content)) : nullptr;
+}
+
+HttpReply fileReply(std::shared_ptr<const std::string> content, const char* type) {
+    return content ? HttpReply{.sharedBody = std::move(content), .type = type}
+                   : HttpReply{.status = HTTP_NOT_FOUND};
 }
 
 } // namespace
@@ -36,7 +42,7 @@ struct LocalServer::Running {
         : clock(clock),
           resources(options.resources),
           questions(QuestionSet::newest(options)),
-          questionsFile(readFile(questions.file)),
+          questionsFile(kept(readFile(questions.file))),
           signingKey(key),
           endpoints(std::move(database), questions, key, options.seed) {}
 
@@ -47,7 +53,7 @@ struct LocalServer::Running {
     std::filesystem::path resources;
     QuestionSet questions;
     /// Read once: it does not change while the server runs.
-    std::optional<std::string> questionsFile;
+    std::shared_ptr<const std::string> questionsFile;
     std::string signingKey;
     std::optional<std::filesystem::path> signingKeyFile;
     std::optional<std::string> notice;
@@ -70,7 +76,7 @@ void LocalServer::Running::route(const HttpRequest& request, const HttpReplier& 
     }
     if (std::regex_match(request.path, match, picture)) {
         const auto file = DemoPlayers::pictureOf(match.str(1));
-        return reply(fileReply(file ? readFile(resources / *file) : std::nullopt, "image/png"));
+        return reply(fileReply(file ? kept(readFile(resources / *file)) : nullptr, "image/png"));
     }
     if (request.path == QUESTIONS_PATH) {
         return reply(fileReply(questionsFile, "application/octet-stream"));
