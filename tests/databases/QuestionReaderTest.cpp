@@ -1,6 +1,5 @@
 #include "databases/QuestionReader.h"
 
-#include "databases/QuestionTables.h"
 #include "platform/data/Files.h"
 
 #include <gmock/gmock.h>

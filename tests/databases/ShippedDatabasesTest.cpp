@@ -45,7 +45,7 @@ TEST(ShippedDatabases, TheQuestionsAreManyAndVaried) {
 TEST(ShippedDatabases, NoRightAnswerStandsOutByItsLengthMoreThanChanceAllows) {
     constexpr double CHANCE_ALLOWS = 2;
     const Database db = shipped("domande/questions.db.txt");
-    databases::QuestionBank bank;
+    QuestionBank bank;
     for (const auto& row : db.rows("SELECT rispostaGiusta, rispostaSbagliata FROM scalata")) {
         bank.scalata.push_back({.risposte = {*row[0].text(), *row[1].text()}});
     }

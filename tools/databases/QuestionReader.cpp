@@ -2,12 +2,10 @@
 
 #include "platform/core/Utf8.h"
 #include "platform/data/Files.h"
-#include "platform/display/LineBreaking.h"
 
 #include <fmt/core.h>
 
 #include <algorithm>
-#include <cctype>
 #include <charconv>
 #include <set>
 
@@ -15,25 +13,11 @@ namespace vorbela::databases {
 namespace {
 
 constexpr std::string_view SAME_GROUP = "+";
-constexpr std::string_view TIE_TEST = "PARIGLIA";
 constexpr char RIGHT_MARK = '*';
 
 constexpr std::size_t SCALATA_FIELDS = 4;
 /// The id, the theme and the question.
 constexpr int FIELDS_BEFORE_ANSWERS = 3;
-constexpr std::size_t MAX_SCALATA_CHARACTERS = 90;
-constexpr std::size_t MAX_DOMANDA_CHARACTERS = 110;
-
-/// The room that the question panel has for a text, in points.
-struct Room {
-    float fontSize;
-    float width;
-    std::size_t lines;
-};
-
-constexpr Room THEME_ROOM{.fontSize = 16, .width = 320, .lines = 1};
-constexpr Room QUESTION_ROOM{.fontSize = 15, .width = 320, .lines = 4};
-constexpr Room ANSWER_ROOM{.fontSize = 14, .width = 170, .lines = 2};
 
 std::string_view trimmed(std::string_view text) {
     constexpr std::string_view BLANKS = " \t\r";
@@ -51,27 +35,6 @@ std::vector<std::string> pieces(std::string_view text, char separator) {
     return all;
 }
 
-/// What is left of a question without its case, spacing and punctuation.
-std::string wording(std::string_view text) {
-    std::string letters;
-    for (const unsigned char byte : text) {
-        if (std::ispunct(byte) == 0 && byte != ' ') {
-            letters += static_cast<char>(std::tolower(byte));
-        }
-    }
-    return letters;
-}
-
-/// A word that would have to be cut in two does not fit.
-bool fits(std::string_view text, const Room& room, host::Typeface& face) {
-    const auto measure = [&](std::string_view line) {
-        return face.widthOf(std::string(line)) * room.fontSize;
-    };
-    const auto fitsOneLine = [&](std::string_view line) { return measure(line) <= room.width; };
-    return fitsOneLine(text) || (std::ranges::all_of(pieces(text, ' '), fitsOneLine) &&
-                                 breakLines(text, room.width, measure).size() <= room.lines);
-}
-
 std::set<std::filesystem::path> textsIn(const std::filesystem::path& folder) {
     std::set<std::filesystem::path> files;
     std::error_code leavesItEmpty;
@@ -85,17 +48,24 @@ std::set<std::filesystem::path> textsIn(const std::filesystem::path& folder) {
 
 } // namespace
 
+QuestionReader::QuestionReader(host::Typeface& regular, host::Typeface& bold)
+    : rules_([&regular, &bold](const Font& font, std::string_view line) {
+          return (font.name == SYSTEM_FONT_BOLD ? bold : regular).widthOf(std::string(line)) * font.size;
+      }) {}
+
 void QuestionReader::readFolder(const std::filesystem::path& folder) {
     const auto readAll = [this](const std::filesystem::path& part, auto read) {
         const auto files = textsIn(part);
         if (files.empty()) {
-            faults_.push_back(part.string() + ": there are no questions");
+            rules_.at(part.string());
+            refuse("there are no questions");
         }
         for (const auto& file : files) {
             if (const auto content = readFile(file)) {
                 (this->*read)(file, *content);
             } else {
-                faults_.push_back(file.string() + ": cannot be read");
+                rules_.at(file.string());
+                refuse("cannot be read");
             }
         }
     };
@@ -117,7 +87,7 @@ template <class Visit>
 void QuestionReader::forEachLine(const std::string& fileName, std::string_view content, Visit visit) {
     int number = 0;
     for (const std::string& line : pieces(content, '\n')) {
-        place_ = fmt::format("{}:{}", fileName, ++number);
+        rules_.at(fmt::format("{}:{}", fileName, ++number));
         if (line.empty() || line.starts_with('#')) {
             continue;
         }
@@ -136,8 +106,8 @@ void QuestionReader::addScalata(const Fields& fields) {
     if (fields.size() != SCALATA_FIELDS) {
         return refuse("expected an id, a question, the right answer and the wrong one");
     }
-    Question question{claimId(fields[0], scalataIds_), fields[1], {fields[2], fields[3]}};
-    checkTexts(question, MAX_SCALATA_CHARACTERS);
+    Question question{idOf(fields[0]), fields[1], {fields[2], fields[3]}};
+    rules_.checkScalata(question);
     bank_.scalata.push_back(std::move(question));
 }
 
@@ -146,15 +116,20 @@ void QuestionReader::addDomanda(const Fields& fields, bool followsAnother) {
     if (answerCount < Question::MIN_ANSWERS || answerCount > Question::MAX_ANSWERS) {
         return refuse("expected an id, a theme, a question and two to four answers");
     }
-    Question question{.id = claimId(fields[0], domandeIds_), .testoDomanda = fields[2], .tema = fields[1]};
+    Question question{.id = idOf(fields[0]), .testoDomanda = fields[2], .tema = fields[1]};
     readAnswers(fields, question);
-    checkTexts(question, MAX_DOMANDA_CHARACTERS);
-    if (question.tema != SAME_GROUP) {
-        startGroup(std::move(question));
-    } else if (followsAnother) {
-        joinGroup(std::move(question));
+    const bool joins = question.tema == SAME_GROUP;
+    if (joins && !followsAnother) {
+        return refuse("there is no group to join");
+    }
+    if (joins) {
+        Questions& group = bank_.groups.back();
+        question.tema = group.front().tema;
+        rules_.checkDomanda(question, group);
+        group.push_back(std::move(question));
     } else {
-        refuse("there is no group to join");
+        rules_.checkDomanda(question, {});
+        bank_.groups.push_back({std::move(question)});
     }
 }
 
@@ -175,61 +150,11 @@ void QuestionReader::readAnswers(const Fields& fields, Question& question) {
     }
 }
 
-void QuestionReader::startGroup(Question question) {
-    if (!fits(*question.tema, THEME_ROOM, bold_)) {
-        refuse("the theme does not fit above the panel");
-    }
-    if (question.tema == TIE_TEST && question.risposte.size() != Question::MIN_ANSWERS) {
-        refuse("a question of the tie test has two answers");
-    }
-    bank_.groups.push_back({std::move(question)});
-}
-
-void QuestionReader::joinGroup(Question question) {
-    Questions& group = bank_.groups.back();
-    question.tema = group.front().tema;
-    if (question.tema == TIE_TEST) {
-        refuse("a question of the tie test has no group");
-    } else if (group.size() == SPIEDINO_LENGTH) {
-        refuse("a group has four questions at most");
-    } else if (question.id < group.back().id) {
-        refuse("the ids of a group must ascend");
-    }
-    group.push_back(std::move(question));
-}
-
-QuestionId QuestionReader::claimId(const std::string& field, Places<QuestionId>& taken) {
+QuestionId QuestionReader::idOf(const std::string& field) {
+    // One that is not a number is refused as 0.
     QuestionId id = 0;
     const char* end = field.data() + field.size();
-    if (std::from_chars(field.data(), end, id).ptr != end || id <= 0) {
-        refuse("the id is not a positive number");
-    } else if (const auto [first, isNew] = taken.emplace(id, place_); !isNew) {
-        refuse("the id is already used at " + first->second);
-    }
-    return id;
-}
-
-void QuestionReader::checkTexts(const Question& question, std::size_t maxCharacters) {
-    if (const auto [first, isNew] = wordings_.emplace(wording(question.testoDomanda), place_); !isNew) {
-        refuse("the question is already asked at " + first->second);
-    }
-    if (utf8::length(question.testoDomanda) > maxCharacters) {
-        refuse(fmt::format("the question has more than {} characters", maxCharacters));
-    } else if (!fits(question.testoDomanda, QUESTION_ROOM, regular_)) {
-        refuse("the question does not fit the panel");
-    }
-    std::set<std::string_view> seen;
-    for (const std::string& answer : question.risposte) {
-        if (!seen.insert(answer).second) {
-            refuse(fmt::format("the answer \"{}\" is given twice", answer));
-        } else if (!fits(answer, ANSWER_ROOM, regular_)) {
-            refuse(fmt::format("the answer \"{}\" does not fit its button", answer));
-        }
-    }
-}
-
-void QuestionReader::refuse(std::string_view reason) {
-    faults_.push_back(fmt::format("{}: {}", place_, reason));
+    return std::from_chars(field.data(), end, id).ptr == end ? id : 0;
 }
 
 } // namespace vorbela::databases

@@ -1,7 +1,6 @@
 #include "databases/LengthTell.h"
 #include "databases/ObjectiveTable.h"
 #include "databases/QuestionReader.h"
-#include "databases/QuestionTables.h"
 #include "platform/data/Files.h"
 
 #include <fmt/core.h>
