@@ -69,6 +69,26 @@ TEST_F(Storage, ATransactionKeepsAllOrNothing) {
     EXPECT_EQ(reader->value("SELECT group_concat(v) FROM t WHERE v IN ('thrown', 'after')").text(), "after");
 }
 
+TEST_F(Storage, ADistrustedFileRunsNothingOfItsOwnAndStopsInTime) {
+    auto database = Database::open(":memory:", Database::Mode::Create);
+    ASSERT_TRUE(database->run(R"(
+        CREATE TABLE t (v);
+        CREATE TABLE log (v);
+        CREATE TRIGGER noted AFTER INSERT ON t BEGIN INSERT INTO log VALUES (new.v); END;
+        CREATE VIEW seen AS SELECT v FROM t)"));
+    ASSERT_TRUE(database->distrust(100, 1'000'000));
+
+    EXPECT_TRUE(database->run("INSERT INTO t VALUES (1)"));
+    EXPECT_EQ(database->value("SELECT count(*) FROM log").integer(), 0);
+    // The last takes some ten million steps.
+    for (const char* refused :
+         {"SELECT v FROM seen", "SELECT printf('%.*c', 101, 'x')",
+          "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 1000000) "
+          "SELECT max(i) FROM n"}) {
+        EXPECT_FALSE(database->run(refused)) << refused;
+    }
+}
+
 TEST(Json, ReadsSafelyAndWritesBackInOrder) {
     const std::string text = R"({"z":[1,2.5,"è\n",true,null],"a":{"n":3.0,"big":18446744073709551615}})";
     const Json json = Json::parse(text).value();

@@ -103,6 +103,34 @@ Result<Database> Database::open(const std::filesystem::path& path, Mode mode) {
     return database;
 }
 
+bool Database::distrust(int maxValueBytes, std::int64_t maxSteps) {
+    constexpr int STEPS_PER_CALL = 1000;
+    if (!isOpen()) {
+        return false;
+    }
+    sqlite3* handle = handle_.get();
+    bool distrusted = true;
+    for (const auto& [option, on] : {std::pair{SQLITE_DBCONFIG_DEFENSIVE, 1},
+                                     {SQLITE_DBCONFIG_TRUSTED_SCHEMA, 0},
+                                     {SQLITE_DBCONFIG_ENABLE_TRIGGER, 0},
+                                     {SQLITE_DBCONFIG_ENABLE_VIEW, 0}}) {
+        distrusted = sqlite3_db_config(handle, option, on, nullptr) == SQLITE_OK && distrusted;
+    }
+    sqlite3_limit(handle, SQLITE_LIMIT_LENGTH, maxValueBytes);
+    if (maxSteps > 0) {
+        stepsLeft_ = std::make_unique<std::int64_t>(maxSteps);
+        sqlite3_progress_handler(
+            handle, STEPS_PER_CALL,
+            [](void* left) {
+                auto& steps = *static_cast<std::int64_t*>(left);
+                steps -= STEPS_PER_CALL;
+                return steps < 0 ? 1 : 0;
+            },
+            stepsLeft_.get());
+    }
+    return distrusted;
+}
+
 bool Database::run(std::string_view sql, const Parameters& parameters) {
     return forEach(sql, parameters, [](Row&) {});
 }

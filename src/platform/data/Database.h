@@ -30,6 +30,12 @@ public:
     /// the journals beside it, can be read by the user only.
     static Result<Database> open(const std::filesystem::path& path, Mode mode);
 
+    /// For a file from outside, before anything is read of it: nothing that its schema holds runs by itself
+    /// (no trigger, no view, no function that could do harm), the schema cannot be changed by stealth, no
+    /// value grows beyond `maxValueBytes`, and once the statements from now on have taken `maxSteps` steps of
+    /// the library's machine between them, each further one fails. 0 steps set no bound.
+    bool distrust(int maxValueBytes, std::int64_t maxSteps = 0);
+
     bool isOpen() const { return handle_ != nullptr; }
     void close() { handle_.reset(); }
 
@@ -67,6 +73,8 @@ private:
 
     std::unique_ptr<sqlite3, Closer> handle_;
     mutable std::string lastError_;
+    /// Where the library's handler counts down, so that it stays put when the database moves.
+    std::unique_ptr<std::int64_t> stepsLeft_;
 };
 
 } // namespace vorbela
