@@ -8,13 +8,14 @@ namespace {
 
 using testing::Contains;
 using testing::SizeIs;
+using testing::StartsWith;
 
-/// The shipped database with every climb question reworded.
-std::string newerDatabase() {
+/// The shipped database, changed by these statements.
+std::string shippedDatabase(std::string_view changes) {
     const TempFolder folder;
     const auto file = folder.path() / "questions.db";
     std::filesystem::copy_file(installedResources() / "domande/questions.db.txt", file);
-    Database::open(file, Database::Mode::ReadWrite)->run("UPDATE scalata SET testoDomanda = 'Nuova?'");
+    EXPECT_TRUE(Database::open(file, Database::Mode::ReadWrite)->run(changes)) << changes;
     return readFile(file).value();
 }
 
@@ -35,29 +36,43 @@ struct QuestionUpdate : testing::Test {
 
     TestServer server;
     Phone anna{server};
-    const std::string newer = newerDatabase();
+    /// Every climb question reworded, and a trigger that would empty the climb at its first draw.
+    const std::string newer = shippedDatabase(R"(
+        UPDATE scalata SET testoDomanda = 'Nuova ' || id || '?';
+        CREATE TRIGGER wipe AFTER UPDATE ON scalata BEGIN DELETE FROM scalata; END)");
 };
 
-TEST_F(QuestionUpdate, ASoundDownloadIsAskedFromAtOnceAndAfterARestart) {
+TEST_F(QuestionUpdate, ASoundDownloadIsAskedFromAtOnceAndAfterARestartAndOnlyItsRowsAreTaken) {
     acceptUpdate({.status = 200, .body = newer});
     EXPECT_EQ(anna.dialog().title, "");
     EXPECT_THAT(anna.usage(), Contains("questionsDBupdated"));
-    EXPECT_EQ(questions().fetchScalataQuestions().at(20).testoDomanda, "Nuova?");
+    EXPECT_THAT(questions().fetchScalataQuestions().at(20).testoDomanda, StartsWith("Nuova "));
 
     anna.restart();
     EXPECT_EQ(questions().dbVersion(), 3);
-    EXPECT_EQ(questions().fetchScalataSingleQuestion().at(0).testoDomanda, "Nuova?");
+    EXPECT_THAT(questions().fetchScalataSingleQuestion().at(0).testoDomanda, StartsWith("Nuova "));
 }
 
 TEST_F(QuestionUpdate, AnyOtherDownloadChangesNothingAndThePlayerIsTold) {
     const Sandbox& sandbox = anna.game().device.sandbox;
     const FileRef installed{"questions.db", Folder::Documents};
     const std::string half = newer.substr(0, newer.size() / 2);
-    const HttpResponse files[] = {{.status = 404, .body = newer},
-                                  {.isError = true, .status = 200, .body = half},
-                                  {.status = 200, .body = half},
-                                  {.status = 200, .body = "<html>Accedi alla rete</html>"}};
+    const auto changed = [](std::string_view changes) {
+        return HttpResponse{.status = 200, .body = shippedDatabase(changes)};
+    };
+    const HttpResponse files[] = {
+        {.status = 404, .body = newer},
+        {.isError = true, .status = 200, .body = half},
+        {.status = 200, .body = half},
+        {.status = 200, .body = "<html>Accedi alla rete</html>"},
+        changed(R"(ALTER TABLE scalata RENAME TO vecchie;
+                   CREATE VIEW scalata AS WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n)
+                   SELECT vecchie.* FROM n, vecchie)"),
+        changed("UPDATE scalata SET testoDomanda = printf('%.*c', 10000, 'x') WHERE id = 1001"),
+        changed("UPDATE scalata SET testoDomanda = '' WHERE id = 1001"),
+        changed("UPDATE domande SET risposta2 = NULL WHERE id = (SELECT max(id) FROM domande)")};
     for (const HttpResponse& file : files) {
+        SCOPED_TRACE(testing::Message() << "file " << &file - files);
         const auto before = sandbox.read(installed);
         acceptUpdate(file);
         EXPECT_EQ(anna.dialog().title, "Errore");

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <iterator>
+#include <map>
 
 namespace vorbela {
 namespace {
@@ -35,6 +36,22 @@ constexpr std::string_view PREPARE = R"(
     CREATE INDEX IF NOT EXISTS domande_by_use ON domande (lasttimeused);
     CREATE INDEX IF NOT EXISTS domande_by_parent ON domande (parentId))";
 
+/// No text of a question comes near this; a larger value would only exhaust the memory.
+constexpr int MAX_VALUE_BYTES = 64 << 10;
+/// A thousand times what the shipped questions take to be checked and read, and still under a second.
+constexpr std::int64_t MAX_READING_STEPS = 50'000'000;
+
+/// A view, or a table of another kind, would run something of its own when it is read.
+constexpr std::string_view PLAIN_TABLES = R"(
+    SELECT count(*) FROM sqlite_master
+    WHERE lower(name) IN ('scalata', 'domande') AND type = 'table' AND sql LIKE 'CREATE TABLE %')";
+constexpr std::string_view READ_SCALATA =
+    "SELECT id, testoDomanda, rispostaGiusta, rispostaSbagliata FROM scalata ORDER BY id";
+constexpr std::string_view READ_DOMANDE = R"(
+    SELECT id, parentId, groupSize, rispostaEsatta, tema, testoDomanda, numRisposte,
+           risposta1, risposta2, risposta3, risposta4
+    FROM domande ORDER BY id)";
+
 std::string spiedinoSingles() {
     return fmt::format("{} AND {} AND {}", SINGLE, NOT_TIE_TEST, ASKABLE);
 }
@@ -56,17 +73,100 @@ void append(Questions& list, Questions more) {
     std::ranges::move(more, std::back_inserter(list));
 }
 
+/// Makes the groups of the solo match from the rows of `domande`, in the order of their ids: each head first,
+/// then its members, which take its theme.
+std::optional<Failure> gather(const std::vector<Database::Row>& rows, std::vector<Questions>& groups) {
+    enum Column : std::size_t { Id, Parent, Size, Right, Theme, Text, AnswerCount, FirstAnswer };
+    std::map<QuestionId, std::size_t> heads;
+    std::vector<std::int64_t> sizes;
+    for (const bool takingHeads : {true, false}) {
+        for (const Database::Row& row : rows) {
+            const QuestionId id = row[Id].integer().value_or(0);
+            const QuestionId parent = row[Parent].integer().value_or(0);
+            if ((id == parent) != takingHeads) {
+                continue;
+            }
+            const auto head = heads.find(parent);
+            if (!takingHeads && head == heads.end()) {
+                return Failure{fmt::format("domande {}: belongs to no group", id)};
+            }
+            Question question{.id = id,
+                              .testoDomanda = textOf(row[Text]),
+                              .indiceGiusta = row[Right].smallInteger().value_or(0),
+                              .tema = takingHeads ? textOf(row[Theme]) : groups[head->second].front().tema};
+            const auto count =
+                std::clamp<std::int64_t>(row[AnswerCount].integer().value_or(0), 0, Question::MAX_ANSWERS);
+            std::transform(row.begin() + FirstAnswer, row.begin() + FirstAnswer + count,
+                           std::back_inserter(question.risposte), textOf);
+            if (takingHeads) {
+                heads.emplace(id, groups.size());
+                sizes.push_back(row[Size].integer().value_or(0));
+                groups.push_back({std::move(question)});
+            } else {
+                groups[head->second].push_back(std::move(question));
+            }
+        }
+    }
+    for (std::size_t index = 0; index < groups.size(); ++index) {
+        if (std::ssize(groups[index]) != sizes[index]) {
+            return Failure{fmt::format("domande {}: the group has {} questions, not {}",
+                                       groups[index].front().id, groups[index].size(), sizes[index])};
+        }
+    }
+    return std::nullopt;
+}
+
 } // namespace
 
 std::optional<QuestionDatabase> QuestionDatabase::open(const std::filesystem::path& path) {
     auto db = Database::open(path, Database::Mode::ReadWrite);
-    if (!db || db->value("PRAGMA quick_check(1)").text() != "ok" || !db->run(PROBE_COLUMNS)) {
+    // A file installed before the game made its own may still carry a server's triggers.
+    if (!db || !db->distrust(MAX_VALUE_BYTES) || db->value("PRAGMA quick_check(1)").text() != "ok" ||
+        !db->run(PROBE_COLUMNS)) {
         return std::nullopt;
     }
     // On a full disk this fails, and the draws are merely slower.
     db->run(PREPARE);
     QuestionDatabase questions(std::move(*db));
     return questions.suppliesEveryDraw() ? std::optional(std::move(questions)) : std::nullopt;
+}
+
+Result<QuestionBank> QuestionDatabase::readBank(const std::filesystem::path& path) {
+    auto db = Database::open(path, Database::Mode::ReadOnly);
+    if (!db) {
+        return db.failure();
+    }
+    if (!db->distrust(MAX_VALUE_BYTES, MAX_READING_STEPS)) {
+        return Failure{"cannot read it safely: " + db->lastError()};
+    }
+    if (db->value(PLAIN_TABLES).integer() != 2) {
+        return Failure{"its questions are not two plain tables"};
+    }
+    if (db->value("PRAGMA quick_check(1)").text() != "ok") {
+        return Failure{"it is damaged, or takes too long to check"};
+    }
+    QuestionBank bank;
+    const bool read = db->forEach(READ_SCALATA, {}, [&bank](Database::Row& row) {
+        bank.scalata.push_back(
+            {row[0].integer().value_or(0), textOf(row[1]), {textOf(row[2]), textOf(row[3])}});
+    });
+    std::vector<Database::Row> domande;
+    if (!read || !db->forEach(READ_DOMANDE, {}, [&domande](Database::Row& row) { domande.push_back(row); })) {
+        return Failure{"cannot read its questions: " + db->lastError()};
+    }
+    if (auto failure = gather(domande, bank.groups)) {
+        return std::move(*failure);
+    }
+    return bank;
+}
+
+bool QuestionDatabase::make(const std::filesystem::path& path, const QuestionBank& bank) {
+    auto db = Database::open(path, Database::Mode::Create);
+    if (!db || !writeQuestions(*db, bank)) {
+        return false;
+    }
+    db->close();
+    return open(path).has_value();
 }
 
 Questions QuestionDatabase::drawScalata(int count, Draw draw) {

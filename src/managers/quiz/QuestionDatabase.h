@@ -1,6 +1,7 @@
 #pragma once
 
 #include "managers/quiz/Question.h"
+#include "managers/quiz/QuestionBank.h"
 #include "platform/core/Random.h"
 #include "platform/core/Time.h"
 #include "platform/data/Database.h"
@@ -25,7 +26,13 @@ public:
     };
 
     /// Absent unless the file is undamaged and has both tables, their columns and enough rows for every draw.
+    /// Nothing that its schema holds runs by itself.
     static std::optional<QuestionDatabase> open(const std::filesystem::path& path);
+    /// The questions of a file from outside, taken with plain reads and nothing else of it: a failure when it
+    /// is not two plain tables whose rows make whole groups, or when reading them takes too long.
+    static Result<QuestionBank> readBank(const std::filesystem::path& path);
+    /// A file of the game's own making, which `open` takes.
+    [[nodiscard]] static bool make(const std::filesystem::path& path, const QuestionBank& bank);
 
     Questions drawScalata(int count, Draw draw);
     /// In the order of their ids. An id with no row yields no question.

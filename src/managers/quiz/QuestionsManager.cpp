@@ -3,7 +3,10 @@
 #include "managers/Playing.h"
 #include "managers/services/Usage.h"
 #include "platform/data/Json.h"
+#include "platform/device/Graphics.h"
 #include "utilities/FileUtils.h"
+
+#include <fmt/core.h>
 
 namespace vorbela {
 namespace {
@@ -11,6 +14,11 @@ namespace {
 const FileRef SHIPPED{"domande/questions.db.txt", Folder::Resources};
 const FileRef INSTALLED{"questions.db", Folder::Documents};
 const FileRef DOWNLOAD{"temp_questions.db", Folder::Documents};
+/// What the library may leave beside a download: the journal of one that a kill interrupted while it was made
+/// over, which it would play back into the next, and the files that a server's journal mode asks for.
+const FileRef BESIDE_DOWNLOAD[] = {{"temp_questions.db-journal", Folder::Documents},
+                                   {"temp_questions.db-wal", Folder::Documents},
+                                   {"temp_questions.db-shm", Folder::Documents}};
 const FileRef VERSION{"dbVersion.json", Folder::Documents};
 /// What a kill during a draw leaves behind. SQLite would play it back into whichever file it finds beside it.
 const FileRef JOURNAL{"questions.db-journal", Folder::Documents};
@@ -19,6 +27,12 @@ constexpr std::size_t MAX_DOWNLOAD_BYTES = 128 << 20;
 
 std::optional<QuestionDatabase> open(const Sandbox& sandbox, const FileRef& file) {
     return QuestionDatabase::open(*sandbox.pathOf(file));
+}
+
+void removeBesideDownload(const Sandbox& sandbox) {
+    for (const FileRef& file : BESIDE_DOWNLOAD) {
+        sandbox.remove(file);
+    }
 }
 
 } // namespace
@@ -147,7 +161,24 @@ void QuestionsManager::endUpdate(int version, bool downloaded) {
 }
 
 bool QuestionsManager::installDownload(int version) {
-    if (!open(device_.sandbox, DOWNLOAD)) {
+    const Sandbox& sandbox = device_.sandbox;
+    removeBesideDownload(sandbox);
+    Graphics& graphics = scope_.runtime().graphics();
+    const auto measure = [&graphics](const Font& font, std::string_view line) {
+        return graphics.textWidth(font, line);
+    };
+    const auto bank = QuestionDatabase::readBank(*sandbox.pathOf(DOWNLOAD));
+    removeBesideDownload(sandbox);
+    const auto faults = bank ? faultsOf(*bank, measure) : std::vector{bank.failure().message};
+    if (!faults.empty()) {
+        const auto more = faults.size() > 1 ? fmt::format(", and {} more faults", faults.size() - 1) : "";
+        scope_.runtime().log().warn(
+            fmt::format("the downloaded questions are refused: {}{}", faults.front(), more));
+        return false;
+    }
+    // What is put in place is the game's own file, with nothing of the server's but the rows.
+    if (!sandbox.remove(DOWNLOAD) || !QuestionDatabase::make(*sandbox.pathOf(DOWNLOAD), *bank)) {
+        scope_.runtime().log().warn("cannot make the downloaded questions into a database");
         return false;
     }
     database_.reset();
