@@ -22,14 +22,14 @@ std::string shippedDatabase(std::string_view changes) {
 struct QuestionUpdate : testing::Test {
     QuestionUpdate() { anna.start(); }
 
-    void acceptUpdate(HttpResponse file) {
+    void acceptUpdate(HttpResponse file, int bytesPerSecond = 0) {
         Json config = replies::config();
         config.set("remoteDbVersion", 3);
-        config.set("remoteDbURL", server.publish(std::move(file)));
+        config.set("remoteDbURL", server.publish(std::move(file), bytesPerSecond));
         server.answerOnce("getconfig", config.dump());
         anna.leaveFor(0s);
         anna.press("Procedi");
-        anna.waitUntil([this] { return anna.dialog().title != "Download in corso"; });
+        anna.waitUntil([this] { return anna.dialog().title != "Download in corso"; }, 5min);
     }
 
     QuestionsManager& questions() const { return anna.game().questions; }
@@ -60,21 +60,26 @@ TEST_F(QuestionUpdate, AnyOtherDownloadChangesNothingAndThePlayerIsTold) {
     const auto changed = [](std::string_view changes) {
         return HttpResponse{.status = 200, .body = shippedDatabase(changes)};
     };
-    const HttpResponse files[] = {
-        {.status = 404, .body = newer},
-        {.isError = true, .status = 200, .body = half},
-        {.status = 200, .body = half},
-        {.status = 200, .body = "<html>Accedi alla rete</html>"},
-        changed(R"(ALTER TABLE scalata RENAME TO vecchie;
-                   CREATE VIEW scalata AS WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n)
-                   SELECT vecchie.* FROM n, vecchie)"),
-        changed("UPDATE scalata SET testoDomanda = printf('%.*c', 10000, 'x') WHERE id = 1001"),
-        changed("UPDATE scalata SET testoDomanda = '' WHERE id = 1001"),
-        changed("UPDATE domande SET risposta2 = NULL WHERE id = (SELECT max(id) FROM domande)")};
-    for (const HttpResponse& file : files) {
-        SCOPED_TRACE(testing::Message() << "file " << &file - files);
+    const struct {
+        HttpResponse file;
+        int bytesPerSecond = 0;
+    } cases[] = {{{.status = 404, .body = newer}},
+                 {{.isError = true, .status = 200, .body = half}},
+                 {{.status = 200, .body = half}},
+                 {{.status = 200, .body = "<html>Accedi alla rete</html>"}},
+                 // A day's wait at this pace.
+                 {{.status = 200, .body = newer}, 2},
+                 {changed(R"(ALTER TABLE scalata RENAME TO vecchie;
+                    CREATE VIEW scalata AS WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n)
+                    SELECT vecchie.* FROM n, vecchie)")},
+                 {changed("UPDATE scalata SET testoDomanda = printf('%.*c', 10000, 'x') WHERE id = 1001")},
+                 {changed("UPDATE scalata SET testoDomanda = '' WHERE id = 1001")},
+                 {changed("UPDATE domande SET risposta2 = NULL WHERE id = (SELECT max(id) FROM domande)")}};
+    for (const auto& one : cases) {
+        SCOPED_TRACE(testing::Message() << "case " << &one - cases);
+        const auto& [file, bytesPerSecond] = one;
         const auto before = sandbox.read(installed);
-        acceptUpdate(file);
+        acceptUpdate(file, bytesPerSecond);
         EXPECT_EQ(anna.dialog().title, "Errore");
         anna.press("OK");
         EXPECT_TRUE(sandbox.read(installed) == before);

@@ -24,6 +24,9 @@ const FileRef VERSION{"dbVersion.json", Folder::Documents};
 const FileRef JOURNAL{"questions.db-journal", Folder::Documents};
 
 constexpr std::size_t MAX_DOWNLOAD_BYTES = 128 << 20;
+/// The player can do nothing else meanwhile. The questions take seconds on a modest line; a line that takes
+/// longer than this has as good as stalled.
+constexpr Duration DOWNLOAD_PATIENCE = 3min;
 
 std::optional<QuestionDatabase> open(const Sandbox& sandbox, const FileRef& file) {
     return QuestionDatabase::open(*sandbox.pathOf(file));
@@ -146,6 +149,8 @@ void QuestionsManager::downloadQuestionsDB(int version, const std::string& url) 
                                      endUpdate(version, event.phase == Phase::Ended);
                                  }
                              }));
+    // Ending the update ends the download with it.
+    update_.after(DOWNLOAD_PATIENCE, [this, version] { endUpdate(version, false); });
 }
 
 void QuestionsManager::endUpdate(int version, bool downloaded) {

@@ -24,8 +24,13 @@ TestServer::TestServer()
         response.status = published_.status;
         response.set_content_provider(
             published_.body.size() + (published_.isError ? 1 : 0), "application/octet-stream",
-            [file = published_](auto, auto, httplib::DataSink& sink) {
-                return sink.write(file.body.data(), file.body.size()) && !file.isError;
+            [file = published_, pace = publishedPace_](std::size_t offset, auto, httplib::DataSink& sink) {
+                if (pace == 0) {
+                    return sink.write(file.body.data(), file.body.size()) && !file.isError;
+                }
+                // A byte at a time, until the game gives up.
+                std::this_thread::sleep_for(std::chrono::microseconds(1'000'000 / pace));
+                return offset < file.body.size() && sink.write(&file.body[offset], 1);
             });
     });
     front_->Get(".*", [this](const httplib::Request& request, httplib::Response& response) {
@@ -76,9 +81,10 @@ void TestServer::mend() {
     stalls_.clear();
 }
 
-std::string TestServer::publish(HttpResponse file) {
+std::string TestServer::publish(HttpResponse file, int bytesPerSecond) {
     const std::scoped_lock lock(mutex_);
     published_ = std::move(file);
+    publishedPace_ = bytesPerSecond;
     return settings_.url + "/published";
 }
 

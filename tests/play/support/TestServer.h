@@ -39,8 +39,8 @@ public:
     void mend();
 
     /// Puts up a file, in the place of the last one, and returns its address. With `isError`, the line drops
-    /// before the file is whole.
-    std::string publish(HttpResponse file);
+    /// before the file is whole; with `bytesPerSecond`, it comes no faster than that.
+    std::string publish(HttpResponse file, int bytesPerSecond = 0);
 
     /// The bodies sent to that endpoint so far.
     std::vector<std::string> requests(const std::string& endpoint);
@@ -57,6 +57,7 @@ private:
     std::mutex mutex_;
     bool offline_ = false;
     HttpResponse published_;
+    int publishedPace_ = 0;
     std::map<std::string, std::deque<std::optional<std::string>>> planned_;
     std::map<std::string, std::vector<std::string>> requests_;
     std::map<std::string, std::deque<std::chrono::milliseconds>> stalls_;
