@@ -233,11 +233,39 @@ std::optional<Timestamp> PersistentDataManager::getLastFreeCoinsAwardedTime() co
 }
 
 Payment PersistentDataManager::payChallenge(std::int64_t id) {
-    if (isChallengePaid(id)) {
-        return Payment::MadeBefore;
+    int paid = 0;
+    const bool stored = database_.transaction([&] {
+        return markWin({&id, 1}, paid) && (paid == 0 || increaseCoins(GameManager::COINS_ON_CHALLENGEWON));
+    });
+    return !stored ? Payment::Failed : paid == 0 ? Payment::MadeBefore : Payment::Made;
+}
+
+std::optional<int> PersistentDataManager::payChallenges(const std::vector<std::int64_t>& ids) {
+    // Each mark on its own would wait for the disk once more.
+    int paid = 0;
+    const bool stored = database_.transaction([&] {
+        for (const std::int64_t id : ids) {
+            if (!markWin({&id, 1}, paid)) {
+                return false;
+            }
+        }
+        return paid == 0 || add("coins", std::int64_t{GameManager::COINS_ON_CHALLENGEWON} * paid).has_value();
+    });
+    return stored ? std::optional(paid) : std::nullopt;
+}
+
+bool PersistentDataManager::markWin(std::span<const std::int64_t> ids, int& paid) {
+    std::size_t marked = 0;
+    for (const std::int64_t id : ids) {
+        if (!database_.run("INSERT INTO VRO_PAIDCHALLENGES (challengeid) SELECT ?1 WHERE NOT EXISTS "
+                           "(SELECT 1 FROM VRO_PAIDCHALLENGES WHERE challengeid = ?1)",
+                           {id})) {
+            return false;
+        }
+        marked += static_cast<std::size_t>(database_.changes());
     }
-    return paymentOf(database_.transaction(
-        [&] { return increaseCoins(GameManager::COINS_ON_CHALLENGEWON) && addPaidChallenges(id); }));
+    paid += marked == ids.size() ? 1 : 0;
+    return true;
 }
 
 bool PersistentDataManager::addPaidChallenges(std::int64_t id) {

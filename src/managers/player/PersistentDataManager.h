@@ -7,6 +7,8 @@
 #include "platform/device/Device.h"
 #include "platform/runtime/Owner.h"
 
+#include <span>
+
 namespace vorbela {
 
 /// How a payment that is due only once has ended.
@@ -79,6 +81,9 @@ public:
 
     /// Adds the prize of a won challenge and marks it as paid, unless it is.
     Payment payChallenge(std::int64_t id);
+    /// Pays each of these wins that is not yet paid, all in one write. How many it paid; nothing when they
+    /// could not be stored.
+    std::optional<int> payChallenges(const std::vector<std::int64_t>& ids);
     bool addPaidChallenges(std::int64_t id);
     bool isChallengePaid(std::int64_t id) const;
 
@@ -95,6 +100,9 @@ private:
     bool prepare();
     bool createPlayer();
     bool grantAuth(Setting flag, int reward);
+    /// Within a transaction: marks each of the distinct ids of one win, and counts the win when none was
+    /// marked before.
+    bool markWin(std::span<const std::int64_t> ids, int& paid);
 
     /// `column` is one of the current player's, and never comes from outside.
     SqlValue field(std::string_view column) const;

@@ -89,18 +89,22 @@ bool ChallengesManager::isInvited(const ChallengeRecord& challenge) const {
 }
 
 void ChallengesManager::payWonChallenges() {
+    std::vector<std::int64_t> won;
     for (const ChallengeRecord& challenge : challengesList_) {
         if (isWinner(challenge)) {
-            pay(challenge.id);
+            won.push_back(challenge.id);
         }
+    }
+    if (!won.empty()) {
+        countWins(links_.store.payChallenges(won).value_or(0));
     }
 }
 
-void ChallengesManager::pay(std::int64_t id) {
-    if (links_.store.payChallenge(id) == Payment::Made) {
-        links_.objectives.updateCounter(Counter::WonChallenges);
+void ChallengesManager::countWins(int wins) {
+    if (wins > 0) {
+        links_.objectives.updateCounter(Counter::WonChallenges, wins);
         links_.objectives.updateCounter(Counter::WonCoins,
-                                        GameManager::COINS_ON_CHALLENGEWON / COINS_PER_COUNT);
+                                        wins * GameManager::COINS_ON_CHALLENGEWON / COINS_PER_COUNT);
     }
 }
 
@@ -177,8 +181,8 @@ ChallengeVerdict ChallengesManager::applyOutcome(const ChallengeOutcome& outcome
     // The record comes first: a counter may complete an objective, whose diamonds build on it.
     links_.session.user = outcome.player;
     links_.objectives.updateCounter(Counter::PlayedChallenges);
-    if (outcome.result == ChallengeOutcome::Result::Won) {
-        pay(id);
+    if (outcome.result == ChallengeOutcome::Result::Won && links_.store.payChallenge(id) == Payment::Made) {
+        countWins(1);
     }
     return verdictOf(outcome);
 }

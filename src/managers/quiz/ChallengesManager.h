@@ -74,7 +74,7 @@ public:
     bool isWinner(const ChallengeRecord& challenge) const;
     /// A friend's challenge waits for this player.
     bool isInvited(const ChallengeRecord& challenge) const;
-    /// Pays each challenge of the list that the player has won and that is not yet paid.
+    /// Pays each challenge of the list that the player has won and that is not yet paid, in one write.
     void payWonChallenges();
 
     /// Opens, joins or accepts a challenge and fetches its questions. A failure's message is the text for an
@@ -88,7 +88,8 @@ public:
 
 private:
     void onUpdatedChallengesReceived(const ServerReply& reply);
-    void pay(std::int64_t id);
+    /// Advances the objectives' counters by the wins just paid.
+    void countWins(int wins);
     Result<ChallengeTurn> prepareTurn(const ServerReply& reply);
     void postResult(const Form& form, std::int64_t id, Owner& owner, const OnVerdict& onVerdict);
     ChallengeVerdict applyOutcome(const ChallengeOutcome& outcome, std::int64_t id);

@@ -168,6 +168,11 @@ TEST_F(DataStore, StoresAPaymentAndItsMarkTogetherOrNotAtAll) {
         {"UPDATE ON QB_SETTINGS", [this] { return data->grantFacebookAuth(); }, 50},
         {"UPDATE ON QB_SETTINGS", [this] { return data->grantPalvessaAuth(); }, 100},
         {"INSERT ON VRO_PAIDCHALLENGES", [this] { return data->payChallenge(42) == Payment::Made; }, 200},
+        {"INSERT ON VRO_PAIDCHALLENGES",
+         [this] {
+             return data->payChallenges({43, 44, 43}) == 2;
+         },
+         400},
         {"INSERT ON QB_GAMEPROPS", [this] { return data->payOnce("day 3", 75) == Payment::Made; }, 75},
         {"INSERT ON QB_GAMEPROPS", [this] { return data->awardFreeCoins(50); }, 50},
         {"UPDATE OF energy ON QB_USER", [this] { return data->refillEnergy(); }, -50},

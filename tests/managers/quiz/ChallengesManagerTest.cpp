@@ -7,6 +7,8 @@
 #include "platform/data/Encoding.h"
 #include "support/Replies.h"
 
+#include <numeric>
+
 namespace vorbela {
 namespace {
 
@@ -151,6 +153,26 @@ TEST_F(ChallengesManagerTest, AWinIsPaidOnceWhicheverReplyTellsOfIt) {
     EXPECT_EQ(data.getCoins(), 400);
     EXPECT_EQ(objectives.counters()[Counter::WonChallenges], 2);
     EXPECT_EQ(objectives.counters()[Counter::WonCoins], 4);
+}
+
+TEST_F(ChallengesManagerTest, AListOfWinsIsPaidInOneWrite) {
+    // Every write moves on the counter in the file's header.
+    const auto writes = [this] {
+        const std::string header = sandbox.read({"data.db", Folder::Documents}).value().substr(24, 4);
+        return std::accumulate(header.begin(), header.end(), 0L, [](long count, char byte) {
+            return count << 8 | static_cast<unsigned char>(byte);
+        });
+    };
+    Json::Array won;
+    for (int id = 1; id <= 100; ++id) {
+        won.push_back(challenge(id, "SECOND_PLAYER_WON"));
+    }
+    const long before = writes();
+    list(won);
+    EXPECT_EQ(writes(), before + 1);
+    EXPECT_EQ(data.getCoins(), 100 * 200);
+    EXPECT_EQ(objectives.counters()[Counter::WonChallenges], 100);
+    EXPECT_EQ(objectives.counters()[Counter::WonCoins], 200);
 }
 
 TEST_F(ChallengesManagerTest, ALateReplyTouchesNothing) {
