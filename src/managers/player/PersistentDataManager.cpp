@@ -232,10 +232,14 @@ std::optional<Timestamp> PersistentDataManager::getLastFreeCoinsAwardedTime() co
     return gameProps::get(database_, FREE_COINS_TIME).integer();
 }
 
-Payment PersistentDataManager::payChallenge(std::int64_t id) {
+Payment PersistentDataManager::payChallenge(std::int64_t id, std::optional<std::int64_t> alsoKnownAs) {
+    std::vector<std::int64_t> ids{id};
+    if (alsoKnownAs && *alsoKnownAs != id) {
+        ids.push_back(*alsoKnownAs);
+    }
     int paid = 0;
     const bool stored = database_.transaction([&] {
-        return markWin({&id, 1}, paid) && (paid == 0 || increaseCoins(GameManager::COINS_ON_CHALLENGEWON));
+        return markWin(ids, paid) && (paid == 0 || increaseCoins(GameManager::COINS_ON_CHALLENGEWON));
     });
     return !stored ? Payment::Failed : paid == 0 ? Payment::MadeBefore : Payment::Made;
 }

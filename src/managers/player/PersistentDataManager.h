@@ -79,8 +79,9 @@ public:
     bool setLastFreeCoinsAwardedTime();
     std::optional<Timestamp> getLastFreeCoinsAwardedTime() const;
 
-    /// Adds the prize of a won challenge and marks it as paid, unless it is.
-    Payment payChallenge(std::int64_t id);
+    /// Adds the prize of a won challenge and marks it as paid, unless it is. A win that goes by a second id
+    /// counts as paid when either is marked, and then both are.
+    Payment payChallenge(std::int64_t id, std::optional<std::int64_t> alsoKnownAs = std::nullopt);
     /// Pays each of these wins that is not yet paid, all in one write. How many it paid; nothing when they
     /// could not be stored.
     std::optional<int> payChallenges(const std::vector<std::int64_t>& ids);

@@ -181,7 +181,9 @@ ChallengeVerdict ChallengesManager::applyOutcome(const ChallengeOutcome& outcome
     // The record comes first: a counter may complete an objective, whose diamonds build on it.
     links_.session.user = outcome.player;
     links_.objectives.updateCounter(Counter::PlayedChallenges);
-    if (outcome.result == ChallengeOutcome::Result::Won && links_.store.payChallenge(id) == Payment::Made) {
+    // The list may name the challenge by the server's id, should that differ from the turn's.
+    if (outcome.result == ChallengeOutcome::Result::Won &&
+        links_.store.payChallenge(id, outcome.sfida.id) == Payment::Made) {
         countWins(1);
     }
     return verdictOf(outcome);

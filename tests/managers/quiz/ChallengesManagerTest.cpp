@@ -33,8 +33,8 @@ Json challenge(int id, const char* stato) {
                         {"sfidaFacebook", true}};
 }
 
-std::string outcome(const char* result) {
-    return Json(Json::Object{{"result", result}, {"sfida", challenge(5, "SECOND_PLAYER_WON")}}).dump();
+std::string outcome(const char* result, int id = 5) {
+    return Json(Json::Object{{"result", result}, {"sfida", challenge(id, "SECOND_PLAYER_WON")}}).dump();
 }
 
 struct ChallengesManagerTest : ServicesFixture {
@@ -141,12 +141,13 @@ TEST_F(ChallengesManagerTest, AResultIsSentAgainUnchangedUntilTheServerJudgesOrR
 }
 
 TEST_F(ChallengesManagerTest, AWinIsPaidOnceWhicheverReplyTellsOfIt) {
+    // The server names the turn's challenge by an id of its own.
     end();
-    network.answer(outcome("WON"));
+    network.answer(outcome("WON", 9));
     EXPECT_EQ(data.getCoins(), 200);
     for (int round = 0; round < 2; ++round) {
-        list({challenge(5, "SECOND_PLAYER_WON"), challenge(6, "SECOND_PLAYER_WON"),
-              challenge(7, "FIRST_PLAYER_WON"), challenge(8, "TIE")});
+        list({challenge(5, "SECOND_PLAYER_WON"), challenge(9, "SECOND_PLAYER_WON"),
+              challenge(6, "SECOND_PLAYER_WON"), challenge(7, "FIRST_PLAYER_WON"), challenge(8, "TIE")});
         end();
         network.answer(outcome("WON"));
     }
