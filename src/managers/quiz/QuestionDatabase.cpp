@@ -94,8 +94,10 @@ std::optional<Failure> gather(const std::vector<Database::Row>& rows, std::vecto
                               .testoDomanda = textOf(row[Text]),
                               .indiceGiusta = row[Right].smallInteger().value_or(0),
                               .tema = takingHeads ? textOf(row[Theme]) : groups[head->second].front().tema};
-            const auto count =
-                std::clamp<std::int64_t>(row[AnswerCount].integer().value_or(0), 0, Question::MAX_ANSWERS);
+            const auto count = row[AnswerCount].integer().value_or(0);
+            if (count < Question::MIN_ANSWERS || count > Question::MAX_ANSWERS) {
+                return Failure{fmt::format("domande {}: has {} answers, not two to four", id, count)};
+            }
             std::transform(row.begin() + FirstAnswer, row.begin() + FirstAnswer + count,
                            std::back_inserter(question.risposte), textOf);
             if (takingHeads) {
