@@ -115,9 +115,10 @@ TEST_F(DataStore, GivesTheTablesOfAnOlderGameTheColumnsThatTheyLack) {
          1234, 200},
         {"ALTER TABLE QB_USER DROP COLUMN energy", 1234, 500},
         {"ALTER TABLE QB_USER DROP COLUMN coins", 50, 200},
-        {"ALTER TABLE VRO_PAIDCHALLENGES DROP COLUMN challengeid; ALTER TABLE QB_GAMEPROPS DROP COLUMN value",
+        // The indexes that the schema makes need their columns first.
+        {"DROP INDEX VRO_PAIDCHALLENGES_IDX; ALTER TABLE VRO_PAIDCHALLENGES DROP COLUMN challengeid; "
+         "ALTER TABLE QB_GAMEPROPS DROP COLUMN value",
          1234, 200},
-        // The index that the schema makes needs the column first.
         {"DROP INDEX QB_FRIENDS_SCORE_IDX; ALTER TABLE QB_FRIENDS_SCORE DROP COLUMN levelid", 1234, 200},
     };
     for (const Case& given : cases) {
