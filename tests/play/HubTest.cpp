@@ -206,11 +206,7 @@ TEST_F(Hub, TheStatisticsAreRoundedAndGrouped) {
 
 TEST_F(Hub, RemindsOfTodaysObjectiveOverTheSettingsWhenTheOpeningAdvertEnds) {
     anna.start();
-    anna.waitFor("btn_play");
-    anna.tapOn("btn_play");
-    anna.waitFor(scenes::ACCOUNT);
-    anna.tapOn("btn_close");
-    anna.waitFor(scenes::HUB);
+    anna.hurryToHub();
     anna.tapOn("btn_settings");
     anna.waitFor(scenes::SETTINGS);
     ASSERT_THAT(anna.usage(), Not(Contains("showDailyObjectivePopup"))) << "the advert ended too soon";

@@ -174,11 +174,7 @@ TEST_F(Stores, StayOpenUnderTheSponsorsVideoWhenTheBackKeyIsPressed) {
 TEST(StoresAtTheStart, PayForTheSponsorsVideoWhenTheOpeningAdvertEndsUnderIt) {
     Phone phone;
     phone.start();
-    phone.waitFor("btn_play");
-    phone.tapOn("btn_play");
-    phone.waitFor(scenes::ACCOUNT);
-    phone.tapOn("btn_close");
-    phone.waitFor(scenes::HUB);
+    phone.hurryToHub();
     phone.tapOn("MONETE");
     phone.waitFor(scenes::COIN_STORE);
     ASSERT_THAT(phone.usage(), Not(Contains("showDailyObjectivePopup"))) << "the advert ended too soon";

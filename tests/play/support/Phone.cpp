@@ -123,6 +123,14 @@ void Phone::reachHub() const {
     waitFor(scenes::HUB);
 }
 
+void Phone::hurryToHub() const {
+    waitFor("btn_play");
+    tapOn("btn_play");
+    waitFor(scenes::ACCOUNT);
+    tapOn("btn_close");
+    waitFor(scenes::HUB);
+}
+
 void Phone::leaveFor(Duration away) const {
     host().announce({SystemEvent::Kind::Suspend});
     host().moveClock(away);

@@ -72,6 +72,8 @@ public:
     void press(std::string_view label) const;
     /// From the start menu, without logging in.
     void reachHub() const;
+    /// The same at once, past the login offer, while the opening advert still plays.
+    void hurryToHub() const;
     /// Suspends, lets the wall clock move, resumes and lets the requests be answered.
     void leaveFor(Duration away) const;
 
