@@ -60,10 +60,10 @@ CommandLine::CommandLine(std::string program, std::string description)
     : parser_(std::make_unique<CLI::App>(std::move(description), std::move(program))) {
     parser_->add_option("--data-dir", dataFolder_, "Where the player's data is kept ($XDG_DATA_HOME/vorbela)")
         ->type_name("DIR")
-        ->check(
-            CLI::Validator([](const std::string& value) { return server::dataFolderProblem(value); }, ""));
+        ->check(CLI::Validator([](const std::string& value) { return server::pathProblem(value); }, ""));
     parser_->add_option("--settings", settingsFile_, "The settings ($XDG_CONFIG_HOME/vorbela/settings.toml)")
-        ->type_name("FILE");
+        ->type_name("FILE")
+        ->check(CLI::Validator([](const std::string& value) { return server::pathProblem(value); }, ""));
     addChoice("--device", device_, {host::DEVICE_KIND_NAMES.begin(), host::DEVICE_KIND_NAMES.end()},
               "The device to act as (android)");
     parser_->add_option("--size", size_, "The window's size in pixels (960x640)")->type_name("WxH");

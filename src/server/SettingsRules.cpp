@@ -20,9 +20,8 @@ std::optional<std::string> serverSettingsProblem(std::string_view url, std::stri
     return std::nullopt;
 }
 
-std::string dataFolderProblem(std::string_view folder) {
-    // An empty name would be taken for the current folder.
-    return folder.empty() ? "an empty name is no folder" : "";
+std::string pathProblem(std::string_view path) {
+    return path.empty() ? "an empty name names no file or folder" : "";
 }
 
 } // namespace vorbela::server

@@ -101,8 +101,10 @@ int run(int count, char** arguments) {
     parser.option_defaults()->always_capture_default();
     parser.add_option("--data-dir", dataDir, "Holds the server's folder, server/")
         ->type_name("DIR")
-        ->check(CLI::Validator([](const std::string& value) { return dataFolderProblem(value); }, ""));
-    parser.add_option("--settings", settings, "Read for server.signing_key")->type_name("FILE");
+        ->check(CLI::Validator([](const std::string& value) { return pathProblem(value); }, ""));
+    parser.add_option("--settings", settings, "Read for server.signing_key")
+        ->type_name("FILE")
+        ->check(CLI::Validator([](const std::string& value) { return pathProblem(value); }, ""));
     parser.add_option("--port", options.port, "0 takes any free port")->check(CLI::Range(0, HIGHEST_PORT));
     parser.add_option("--listen", options.address, "The address to listen on")
         ->type_name("ADDRESS")

@@ -65,7 +65,8 @@ TEST_F(Launch, NamesAWrongOption) {
                                                {"--quit-after-frames", " 3"},
                                                {"--quit-after-frames", "99999999999999999999"},
                                                {"--data-dir"},
-                                               {"--data-dir", ""}}) {
+                                               {"--data-dir", ""},
+                                               {"--settings", ""}}) {
         EXPECT_EQ(parse(arguments), 2);
         expectOneLineNaming(arguments.front());
     }
