@@ -14,7 +14,7 @@ namespace {
 constexpr unsigned MAX_HASHES_AT_ONCE = 8;
 /// Logins beyond this, waiting for their hash, are refused: a burst of them would otherwise keep the
 /// server's places, and everyone else out, for as long as the hashes take.
-constexpr std::size_t MAX_LOGINS_WAITING = 64;
+constexpr std::size_t MAX_LOGINS_WAITING = 128;
 /// A login checks its password again only when an account of that name was made meanwhile, which happens
 /// once.
 constexpr int PASSWORD_ATTEMPTS = 3;
