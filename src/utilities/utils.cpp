@@ -57,10 +57,7 @@ std::vector<std::string> split(std::string_view text, std::string_view separator
 }
 
 std::string firstToUpper(std::string text) {
-    if (!text.empty() && text.front() >= 'a' && text.front() <= 'z') {
-        text.front() = static_cast<char>(text.front() - 'a' + 'A');
-    }
-    return text;
+    return ascii::firstToUpper(std::move(text));
 }
 
 void printTable(const Log& log, const Json& table, std::string_view title, int depth) {

@@ -1,23 +1,11 @@
 #include "host/standins/StandInSharing.h"
 
 #include "host/standins/Confirmation.h"
+#include "platform/core/Ascii.h"
 
 #include <fmt/format.h>
 
-#include <cctype>
-
 namespace vorbela::host {
-namespace {
-
-/// A post knows its service by a key in lower case; the sheet calls it by its name.
-std::string nameOf(std::string service) {
-    if (!service.empty()) {
-        service[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(service[0])));
-    }
-    return service;
-}
-
-} // namespace
 
 bool StandInSharing::canShare(const std::string& /*service*/) const {
     return device_.system.info().environment != "simulator";
@@ -25,7 +13,8 @@ bool StandInSharing::canShare(const std::string& /*service*/) const {
 
 void StandInSharing::share(const SocialPost& post, Callback<bool> onClosed) {
     confirm(device_.dialogs, scope_,
-            {.title = "Condividi su " + nameOf(post.service),
+            // A post knows its service by a key in lower case; the sheet calls it by its name.
+            {.title = "Condividi su " + ascii::firstToUpper(post.service),
              .text = fmt::format("{}{}\n\nCondivisione simulata: non viene pubblicato nulla.", post.message,
                                  post.url ? "\n" + *post.url : ""),
              .accept = "Invia"},

@@ -17,4 +17,12 @@ inline std::string upperCase(std::string text) {
     return text;
 }
 
+/// The first character in upper case, when it is a letter from "a" to "z".
+inline std::string firstToUpper(std::string text) {
+    if (!text.empty() && text.front() >= 'a' && text.front() <= 'z') {
+        text.front() = static_cast<char>(text.front() - 'a' + 'A');
+    }
+    return text;
+}
+
 } // namespace vorbela::ascii
