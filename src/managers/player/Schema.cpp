@@ -1,19 +1,13 @@
 #include "managers/player/Schema.h"
 
+#include "platform/core/Ascii.h"
+
 #include <fmt/core.h>
 
-#include <algorithm>
-#include <cctype>
 #include <set>
 
 namespace vorbela {
 namespace {
-
-/// A column's name as the library compares it.
-std::string folded(std::string name) {
-    std::ranges::transform(name, name.begin(), [](unsigned char c) { return std::tolower(c); });
-    return name;
-}
 
 /// Each column of the table, with its declared type and whether it is a key: the primary key, or alone
 /// in a UNIQUE constraint.
@@ -35,9 +29,10 @@ std::vector<MissingColumn> missingColumns(const Database& file) {
     for (const Database::Row& table :
          model->rows("SELECT name FROM sqlite_master WHERE type = 'table' AND name NOT LIKE 'sqlite%'")) {
         const std::string name = table[0].text().value_or("");
+        // Without their case, as the library compares the names of columns.
         std::set<std::string> present;
         for (const Database::Row& column : file.rows("SELECT name FROM pragma_table_info(?)", {name})) {
-            present.insert(folded(column[0].text().value_or("")));
+            present.insert(ascii::lowerCase(column[0].text().value_or("")));
         }
         // The schema makes a table that is missing, with all its columns.
         if (present.empty()) {
@@ -45,7 +40,7 @@ std::vector<MissingColumn> missingColumns(const Database& file) {
         }
         for (const Database::Row& column : model->rows(COLUMNS, {name})) {
             const std::string columnName = column[0].text().value_or("");
-            if (!present.contains(folded(columnName))) {
+            if (!present.contains(ascii::lowerCase(columnName))) {
                 missing.push_back({.table = name,
                                    .name = columnName,
                                    .type = column[1].text().value_or(""),
