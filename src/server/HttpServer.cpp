@@ -227,12 +227,7 @@ public:
 
     void start() {
         // One bound for the whole request, however it trickles in.
-        deadline_.expires_after(REQUEST_TIME);
-        deadline_.async_wait([weak = weak_from_this()](beast::error_code error) {
-            if (const auto self = weak.lock(); self && !error) {
-                self->outOfTime();
-            }
-        });
+        expireAfter(REQUEST_TIME);
         read();
     }
 
@@ -267,6 +262,16 @@ public:
 
 private:
     enum class Stage { Reading, Answering, Replying };
+
+    /// Runs out of time after `span`, unless the deadline is cancelled first.
+    void expireAfter(Steady::duration span) {
+        deadline_.expires_after(span);
+        deadline_.async_wait([weak = weak_from_this()](beast::error_code error) {
+            if (const auto self = weak.lock(); self && !error) {
+                self->outOfTime();
+            }
+        });
+    }
 
     void read() {
         http::async_read_some(
@@ -403,12 +408,7 @@ private:
         if (method_ != "HEAD") {
             response_->body() = {sent_->data(), sent_->size()};
         }
-        deadline_.expires_after(REPLY_TIME);
-        deadline_.async_wait([weak = weak_from_this()](beast::error_code error) {
-            if (const auto self = weak.lock(); self && !error) {
-                self->outOfTime();
-            }
-        });
+        expireAfter(REPLY_TIME);
         http::async_write(socket_, *response_, [self = shared_from_this()](beast::error_code, std::size_t) {
             self->deadline_.cancel();
             beast::error_code ignored;
