@@ -107,14 +107,10 @@ TEST_F(OverHttp, TrustsOnlyAHostHeaderThatNamesAHost) {
     };
     for (const auto& [header, url] : cases) {
         const RawConnection client(port);
-        client.send("POST /VROServer-war/getconfig HTTP/1.1\r\n" + header +
-                    "Content-Type: application/x-www-form-urlencoded\r\nContent-Length: " +
-                    std::to_string(body.size()) + "\r\n\r\n" + body);
+        client.send(rawPost("getconfig", body, header));
         const std::string reply = client.receive(std::chrono::seconds(5));
-        const std::size_t head = reply.find("\r\n\r\n");
-        ASSERT_NE(head, std::string::npos) << header;
-        const auto json = Json::parse(reply.substr(head + 4));
-        ASSERT_TRUE(json) << header << reply;
+        const auto json = replyIn(reply);
+        ASSERT_TRUE(json && !json->isNull()) << header << reply;
         EXPECT_EQ((*json)["remoteDbURL"].text(), url) << header;
     }
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/data/Json.h"
+
 #include <arpa/inet.h>
 #include <netinet/in.h>
 #include <poll.h>
@@ -7,6 +9,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -82,5 +85,22 @@ public:
 private:
     int socket_;
 };
+
+/// A form posted whole to an endpoint of the game server, as a raw connection sends it. `headers`, each line
+/// ending in CRLF, come before the form's own.
+inline std::string rawPost(std::string_view endpoint, std::string_view body, std::string_view headers = {}) {
+    return std::string("POST /VROServer-war/").append(endpoint).append(" HTTP/1.1\r\n").append(headers) +
+           "Content-Type: application/x-www-form-urlencoded\r\nContent-Length: " +
+           std::to_string(body.size()) + "\r\n\r\n" + std::string(body);
+}
+
+/// The body of a reply that came whole, with its status; null when that body is no JSON.
+inline std::optional<Json> replyIn(const std::string& received) {
+    const auto body = received.find("\r\n\r\n");
+    if (!received.starts_with("HTTP/1.1 ") || body == std::string::npos) {
+        return std::nullopt;
+    }
+    return Json::parse(received.substr(body + 4)).value_or(Json());
+}
 
 } // namespace vorbela

@@ -351,14 +351,6 @@ int flood(int port, int count, const std::atomic<bool>& stop) {
     return opened;
 }
 
-/// A signed configuration request, whole, as a client on another address sends it.
-std::string rawConfigRequest(const LoadedServer& server, const std::string& device) {
-    const std::string body = server.configBody(device);
-    return fmt::format("POST /VROServer-war/getconfig HTTP/1.1\r\nHost: 127.0.0.1\r\n"
-                       "Content-Type: application/x-www-form-urlencoded\r\nContent-Length: {}\r\n\r\n{}",
-                       body.size(), body);
-}
-
 /// A client on 127.0.0.1 that connects, sends its request the argument's milliseconds later, and waits for
 /// the reply, while 1,000 connections from another address send nothing and come back as soon as they are
 /// closed. The aim is that every request sent within the 5-second bound is answered. An unanswered one counts
@@ -391,10 +383,12 @@ void serverOtherAddressBesideFlood(benchmark::State& state) {
                     for (int probe = 0; probe < FLOOD_PROBES_EACH; ++probe) {
                         const RawConnection client(server.port());
                         std::this_thread::sleep_for(delay);
+                        const std::string request =
+                            rawPost("getconfig", server.configBody(fmt::format("probe{}x{}", index, probe)),
+                                    "Host: 127.0.0.1\r\n");
                         std::string reply;
                         double took = timed([&] {
-                            if (client.send(
-                                    rawConfigRequest(server, fmt::format("probe{}x{}", index, probe)))) {
+                            if (client.send(request)) {
                                 reply = client.receive(REPLY_PATIENCE);
                             }
                         });

@@ -243,23 +243,6 @@ std::vector<std::pair<std::string, std::string>> soundRequests(const std::string
     };
 }
 
-/// A whole request, as a raw connection sends it.
-std::string rawPost(const std::string& endpoint, const std::string& body) {
-    return fmt::format(
-        "POST /VROServer-war/{} HTTP/1.1\r\nContent-Type: application/x-www-form-urlencoded\r\n"
-        "Content-Length: {}\r\n\r\n{}",
-        endpoint, body.size(), body);
-}
-
-/// The body of a reply that came whole, with its status.
-std::optional<Json> replyIn(const std::string& received) {
-    const auto body = received.find("\r\n\r\n");
-    if (!received.starts_with("HTTP/1.1 ") || body == std::string::npos) {
-        return std::nullopt;
-    }
-    return Json::parse(received.substr(body + 4)).value_or(Json());
-}
-
 /// The embedded server on a folder of its own.
 struct BrokenRequests : testing::Test {
     Json post(const std::string& endpoint, const std::string& body) const {
