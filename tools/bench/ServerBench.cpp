@@ -146,6 +146,21 @@ double percentile(std::vector<double> values, double fraction) {
     return values[std::min(values.size() - 1, static_cast<std::size_t>(fraction * values.size()))];
 }
 
+/// What the requests of every client took.
+std::vector<double> joined(const std::vector<std::vector<double>>& byClient) {
+    std::vector<double> all;
+    for (const auto& each : byClient) {
+        all.insert(all.end(), each.begin(), each.end());
+    }
+    return all;
+}
+
+/// The middle and the tail of what the requests took, in milliseconds.
+void reportLatencies(benchmark::State& state, const std::vector<double>& latencies) {
+    state.counters["p50_ms"] = percentile(latencies, 0.5);
+    state.counters["p99_ms"] = percentile(latencies, 0.99);
+}
+
 /// Probes the server while `hold` keeps other clients at it, and gives the slowest probe.
 void probeWhile(benchmark::State& state, const LoadedServer& server,
                 const std::function<void(Steady::time_point)>& hold) {
@@ -230,13 +245,9 @@ void serverMixedLoad(benchmark::State& state) {
         }
         seconds = std::chrono::duration<double>(Steady::now() - start).count();
     }
-    std::vector<double> all;
-    for (const auto& each : latencies) {
-        all.insert(all.end(), each.begin(), each.end());
-    }
+    const std::vector<double> all = joined(latencies);
     state.counters["requests_per_s"] = static_cast<double>(all.size()) / seconds;
-    state.counters["p50_ms"] = percentile(all, 0.5);
-    state.counters["p99_ms"] = percentile(all, 0.99);
+    reportLatencies(state, all);
     state.counters["refused"] = failed.load();
 }
 BENCHMARK(serverMixedLoad)->Iterations(1)->UseRealTime()->Unit(benchmark::kSecond);
@@ -408,8 +419,7 @@ void serverOtherAddressBesideFlood(benchmark::State& state) {
         seconds = std::chrono::duration<double>(Steady::now() - start).count();
     }
     state.counters["answered_share"] = static_cast<double>(answered) / static_cast<double>(latencies.size());
-    state.counters["p50_ms"] = percentile(latencies, 0.5);
-    state.counters["p99_ms"] = percentile(latencies, 0.99);
+    reportLatencies(state, latencies);
     state.counters["flood_connects_per_s"] = opened / seconds;
 }
 BENCHMARK(serverOtherAddressBesideFlood)
@@ -462,8 +472,7 @@ void serverConfigBehindLoginBurst(benchmark::State& state) {
         }
     }
     bystanders.report(state, "");
-    state.counters["p50_ms"] = percentile(latencies, 0.5);
-    state.counters["p99_ms"] = percentile(latencies, 0.99);
+    reportLatencies(state, latencies);
     logins.report(state, "logins_");
     state.counters["logins_per_s"] = logins.answered / loginSeconds;
 }
@@ -514,14 +523,9 @@ void serverClientsAtOnce(benchmark::State& state) {
         }
         seconds = std::chrono::duration<double>(Steady::now() - start).count();
     }
-    std::vector<double> all;
-    for (const auto& each : latencies) {
-        all.insert(all.end(), each.begin(), each.end());
-    }
     tally.report(state, "");
     state.counters["requests_per_s"] = tally.answered / seconds;
-    state.counters["p50_ms"] = percentile(all, 0.5);
-    state.counters["p99_ms"] = percentile(all, 0.99);
+    reportLatencies(state, joined(latencies));
 }
 BENCHMARK(serverClientsAtOnce)
     ->Arg(200)
