@@ -1,12 +1,7 @@
 #include "host/HostFixture.h"
 #include "platform/data/Encoding.h"
 #include "platform/data/Files.h"
-
-#include <linux/capability.h>
-#include <sys/syscall.h>
-#include <unistd.h>
-
-#include <array>
+#include "support/Capabilities.h"
 
 namespace vorbela::host {
 namespace {
@@ -23,20 +18,14 @@ using HeadlessHostTest = HostFixture;
 class HeldToPermissions {
 public:
     HeldToPermissions() {
-        ::syscall(SYS_capget, &header_, saved_.data());
-        auto held = saved_;
-        for (const unsigned capability : {CAP_DAC_OVERRIDE, CAP_DAC_READ_SEARCH}) {
-            held[capability / 32].effective &= ~(1U << (capability % 32));
-        }
-        ::syscall(SYS_capset, &header_, held.data());
+        saved_.without({CAP_DAC_OVERRIDE, CAP_DAC_READ_SEARCH}, Capabilities::Sets::Effective).apply();
     }
     HeldToPermissions(const HeldToPermissions&) = delete;
     HeldToPermissions& operator=(const HeldToPermissions&) = delete;
-    ~HeldToPermissions() { ::syscall(SYS_capset, &header_, saved_.data()); }
+    ~HeldToPermissions() { saved_.apply(); }
 
 private:
-    __user_cap_header_struct header_{_LINUX_CAPABILITY_VERSION_3, 0};
-    std::array<__user_cap_data_struct, _LINUX_CAPABILITY_U32S_3> saved_{};
+    const Capabilities saved_ = Capabilities::current();
 };
 
 TEST(DataFolder, KeepsTheDeviceIdAndServesOneHostAtATime) {

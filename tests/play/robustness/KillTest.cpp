@@ -2,6 +2,7 @@
 #include "play/support/Contestant.h"
 #include "play/support/DriveProcess.h"
 #include "play/support/Soak.h"
+#include "support/Capabilities.h"
 #include "support/TempFolder.h"
 
 #include <fmt/core.h>
@@ -11,10 +12,8 @@
 #include <csignal>
 #include <fcntl.h>
 #include <fstream>
-#include <linux/capability.h>
 #include <sys/prctl.h>
 #include <sys/resource.h>
-#include <sys/syscall.h>
 #include <thread>
 #include <unistd.h>
 
@@ -307,21 +306,16 @@ bool forbidden(const std::string& path, int flags) {
 
 /// Takes a capability from every set of this process, so that the program it runs has none of it either.
 bool dropCapabilities(std::initializer_list<int> capabilities) {
-    __user_cap_header_struct header{_LINUX_CAPABILITY_VERSION_3, 0};
-    std::array<__user_cap_data_struct, _LINUX_CAPABILITY_U32S_3> sets{};
-    if (::syscall(SYS_capget, &header, sets.data()) != 0) {
+    const Capabilities held = Capabilities::current();
+    if (!held.wereRead()) {
         return false;
     }
     for (const int capability : capabilities) {
         if (::prctl(PR_CAPBSET_DROP, capability, 0, 0, 0) != 0) {
             return false;
         }
-        __user_cap_data_struct& set = sets.at(CAP_TO_INDEX(capability));
-        set.effective &= ~CAP_TO_MASK(capability);
-        set.permitted &= ~CAP_TO_MASK(capability);
-        set.inheritable &= ~CAP_TO_MASK(capability);
     }
-    return ::syscall(SYS_capset, &header, sets.data()) == 0 &&
+    return held.without(capabilities, Capabilities::Sets::All).apply() &&
            ::prctl(PR_CAP_AMBIENT, PR_CAP_AMBIENT_CLEAR_ALL, 0, 0, 0) == 0;
 }
 
