@@ -1,12 +1,13 @@
 #include "host/graphics/Window.h"
 
+#include "platform/core/Sanitizer.h"
 #include "platform/runtime/Screen.h"
 
 #include <fmt/format.h>
 
 #include <thread>
 
-#ifdef __SANITIZE_ADDRESS__
+#ifdef VORBELA_ADDRESS_SANITIZER
 // Libraries stay loaded: once the graphics driver is gone, the leak checker takes its tables for leaks.
 extern "C" int dlclose(void* /*library*/) noexcept {
     return 0;

@@ -1,17 +1,9 @@
+#include "platform/core/Sanitizer.h"
 #include "platform/scenes/SceneManager.h"
 #include "play/support/Phone.h"
 #include "play/support/Soak.h"
 
-// One compiler says that the address sanitizer is on by a macro, the other by a feature.
-#if defined(__SANITIZE_ADDRESS__)
-#define VORBELA_WEIGHS_HEAP 1
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-#define VORBELA_WEIGHS_HEAP 1
-#endif
-#endif
-
-#ifdef VORBELA_WEIGHS_HEAP
+#ifdef VORBELA_ADDRESS_SANITIZER
 // The sanitizer keeps its own heap, which it counts here.
 extern "C" std::size_t __sanitizer_get_current_allocated_bytes();
 #endif
@@ -31,7 +23,7 @@ constexpr std::size_t HEAP_SLACK = 4096;
 /// Only the sanitizer tells it to the byte. The C library's figure also takes in what each thread keeps for
 /// reuse, which comes to tens of kilobytes that come and go.
 std::optional<std::size_t> heapInUse() {
-#ifdef VORBELA_WEIGHS_HEAP
+#ifdef VORBELA_ADDRESS_SANITIZER
     return __sanitizer_get_current_allocated_bytes();
 #else
     return std::nullopt;
