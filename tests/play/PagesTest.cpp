@@ -91,6 +91,25 @@ TEST_F(Pages, TellOfAWrongPasswordAndPayNothing) {
     EXPECT_EQ(bruno.data().getCoins(), coins);
 }
 
+TEST_F(Pages, PointAtAnEmptyFieldWithoutHidingALabelOrAKey) {
+    anna.startAtLoginPage();
+    for (const std::string name : {"", "anna"}) {
+        SCOPED_TRACE(name);
+        anna.openLoginPage();
+        anna.tapOn("input:username");
+        anna.host().type(name);
+        anna.tapOn("ACCEDI");
+        Node* words = anna.nodeOf("Compila questo campo.");
+        ASSERT_NE(words, nullptr);
+        const Rect notice = words->parent()->screenBounds();
+        for (const char* label : {"Nome utente", "Password", "images/html/key_red.png", "ANNULLA",
+                                  "images/html/key_green.png", "ACCEDI", "Password dimenticata?"}) {
+            EXPECT_TRUE(notice.intersected(anna.nodeOf(label)->screenBounds()).empty()) << label;
+        }
+    }
+    EXPECT_THAT(server.requests("login"), IsEmpty());
+}
+
 TEST_F(Pages, EndWithEveryCommandAndOpenTheBroadcastersPages) {
     anna.options.settings.pages = {"https://a.invalid", "https://b.invalid", "https://c.invalid"};
     anna.start();

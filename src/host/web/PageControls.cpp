@@ -130,10 +130,7 @@ void PageControls::addField(std::size_t index) {
                                            .color = control.color,
                                            .inputType = masked ? InputType::Password : InputType::Default});
     entry.field->onTap = takeFocus;
-    entry.field->onInput = [this, field = entry.field, placeholder = entry.placeholder](TextField::Phase) {
-        placeholder->visible = field->text().empty();
-        missing_.remove();
-    };
+    entry.field->onInput = [this](TextField::Phase) { dismissMissing(); };
 }
 
 void PageControls::onKey(KeyEvent::Key key) {
@@ -145,7 +142,7 @@ void PageControls::onKey(KeyEvent::Key key) {
 }
 
 void PageControls::focus(std::size_t index) {
-    missing_.remove();
+    dismissMissing();
     if (focused_) {
         const Entry& last = entries_[*focused_];
         last.ring->visible = false;
@@ -189,31 +186,68 @@ void PageControls::submit(const Control& submitter) {
     handlers_.onNavigate(submitter.target + '?' + query);
 }
 
+bool PageControls::hidesNothing(const Rect& area) const {
+    return std::ranges::none_of(entries_, [&area](const Entry& entry) {
+        const auto overlaps = [&area](const Rect& other) { return !area.intersected(other).empty(); };
+        return std::ranges::any_of(entry.control.areas, overlaps) ||
+               std::ranges::any_of(entry.control.labelAreas, overlaps);
+    });
+}
+
 void PageControls::showMissing(std::size_t index) {
-    const Rect field = entries_[index].control.areas.front();
+    const Entry& entry = entries_[index];
+    const Rect field = entry.control.areas.front();
     auto& notice = add<Group>();
     auto& words = notice.add<Text>(MISSING_TEXT, TextStyle{.size = 13, .color = MISSING_INK});
     const Vec2 size =
         Vec2{MARK_SIZE + MARK_GAP + words.size.x, std::max(MARK_SIZE, words.size.y)} + MISSING_PADDING * 2;
-    const Vec2 corner{field.x, field.bottom() + 2 + TIP_HEIGHT};
 
-    auto& box = notice.addAt<Rectangle>(corner + size / 2, size, MISSING_FILL, MISSING_RADIUS);
-    box.stroke = MISSING_BORDER;
-    box.toBack();
-    // Over the box's border, so that the two read as one shape.
-    const Vec2 tip{field.x + TIP_INSET, corner.y - TIP_HEIGHT};
-    notice.add<Polygon>(std::vector<Vec2>{tip, tip + Vec2{TIP_HEIGHT, TIP_HEIGHT + 1},
-                                          tip + Vec2{-TIP_HEIGHT, TIP_HEIGHT + 1}},
-                        MISSING_BORDER.color);
-    const Vec2 middle = corner + Vec2{MISSING_PADDING.x, size.y / 2};
+    // Below the field, or else above it, with a tip that points at it. Where both would hide a label or a
+    // control, in the empty field itself, in place of its placeholder.
+    const Rect below = Rect::at({field.x, field.bottom() + 2}, size + Vec2{0, TIP_HEIGHT});
+    const Rect above = Rect::at({field.x, field.y - 2 - below.height}, below.size());
+    Rect box = Rect::at({field.x, below.y + TIP_HEIGHT}, size);
+    // From the tip's point to the box: 1 down, -1 up, 0 for no tip.
+    float toBox = 1;
+    if (!hidesNothing(below)) {
+        if (above.y >= 0 && hidesNothing(above)) {
+            box = Rect::at(above.topLeft(), size);
+            toBox = -1;
+        } else {
+            const float inset = std::max((field.height - size.y) / 2, 0.F);
+            box = Rect::at({std::max(field.right() - inset - size.x, field.x), field.y + inset}, size);
+            toBox = 0;
+            entry.placeholder->visible = false;
+        }
+    }
+
+    notice.addAt<Rectangle>(box.center(), size, MISSING_FILL, MISSING_RADIUS).stroke = MISSING_BORDER;
+    if (toBox != 0) {
+        // Over the box's border, so that the two read as one shape.
+        const Vec2 tip{field.x + TIP_INSET, toBox > 0 ? box.y - TIP_HEIGHT : box.bottom() + TIP_HEIGHT};
+        const float base = toBox * (TIP_HEIGHT + 1);
+        notice.add<Polygon>(
+            std::vector<Vec2>{tip, tip + Vec2{TIP_HEIGHT, base}, tip + Vec2{-TIP_HEIGHT, base}},
+            MISSING_BORDER.color);
+    }
+    const Vec2 middle = box.topLeft() + Vec2{MISSING_PADDING.x, size.y / 2};
     auto& mark = notice.addAt<Rectangle>(middle + Vec2{MARK_SIZE / 2, 0}, Vec2{MARK_SIZE, MARK_SIZE},
                                          MISSING_BORDER.color, 3);
     mark.add<Text>("!", TextStyle{.font = SYSTEM_FONT_BOLD, .size = 13});
     words.toFront();
     words.anchor = anchors::LEFT;
     words.position = middle + Vec2{MARK_SIZE + MARK_GAP, 0};
-    notice.after(MISSING_TIME, [&notice] { notice.remove(); });
+    notice.after(MISSING_TIME, [this] { dismissMissing(); });
     missing_ = notice;
+}
+
+void PageControls::dismissMissing() {
+    missing_.remove();
+    for (const Entry& entry : entries_) {
+        if (entry.field) {
+            entry.placeholder->visible = entry.field->text().empty();
+        }
+    }
 }
 
 } // namespace vorbela::host

@@ -39,6 +39,9 @@ private:
     void submit(const Control& submitter);
     /// Points at a required field that was left empty, until it is typed into or the focus moves.
     void showMissing(std::size_t index);
+    void dismissMissing();
+    /// Covers no control and no label.
+    bool hidesNothing(const Rect& area) const;
 
     Handlers handlers_;
     std::vector<Entry> entries_;

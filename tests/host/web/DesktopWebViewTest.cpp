@@ -129,6 +129,33 @@ TEST_F(WebPages, SaysWhichRequiredFieldIsEmptyUntilItIsFilled) {
     EXPECT_THAT(texts(), Not(Contains(MISSING)));
 }
 
+TEST_F(WebPages, PointsAtAnEmptyFieldFromWhereItHidesNoLabel) {
+    const std::string start =
+        R"(<form action="next.html"><button>Vai</button><div style="height: 60px"></div>)";
+    constexpr auto LABEL_ABOVE = R"(<label for="a" style="display: block">Su</label>)";
+    constexpr auto FIELD = R"(<input id="a" name="a" required style="display: block">)";
+    constexpr auto LABEL_BELOW =
+        R"(<label for="b" style="display: block">Giù</label><input id="b" name="b">)";
+    struct Case {
+        std::string page;
+        /// How far the notice's words may stand below the middle of the field.
+        float least;
+        float most;
+    };
+    for (const auto& [page, least, most] : std::vector<Case>{
+             {start + LABEL_ABOVE + FIELD, 10, 50},
+             {start + FIELD + LABEL_BELOW, -50, -10},
+             {start + LABEL_ABOVE + FIELD + LABEL_BELOW, -5, 5},
+         }) {
+        SCOPED_TRACE(page);
+        open(page + "</form>");
+        tapOn("Vai");
+        ASSERT_THAT(texts(), Contains(MISSING));
+        EXPECT_THAT(find(MISSING).value().y - find("input:a").value().y,
+                    AllOf(testing::Gt(least), testing::Lt(most)));
+    }
+}
+
 TEST_F(WebPages, KeepsWhatWasTypedThroughAResizeAndScrollsToTheFocus) {
     open(FORM);
     tapOn("Chi");
