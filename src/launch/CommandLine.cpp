@@ -31,7 +31,7 @@ std::optional<float> readSide(std::string_view text) {
 }
 
 std::optional<Vec2> readSize(std::string_view text) {
-    const auto cross = text.find('x');
+    const auto cross = text.find_first_of("xX");
     const auto width = readSide(text.substr(0, cross));
     const auto height = readSide(cross == std::string_view::npos ? "" : text.substr(cross + 1));
     return width && height ? std::optional(Vec2{*width, *height}) : std::nullopt;

@@ -36,7 +36,7 @@ struct Launch : testing::Test {
 
 TEST_F(Launch, TakesItsOptionsAndSettings) {
     ASSERT_EQ(
-        parse({"--data-dir", "here", "--device", "ipad", "--size", "1024x768", "--quit-after-frames", "010"},
+        parse({"--data-dir", "here", "--device", "ipad", "--size", "1024X768", "--quit-after-frames", "010"},
               "[server]\nurl = 'http://game.test/'\nsigning_key = 'k3yK3yk3yK3yk3yK'\n[ads]\nplugin = "
               "'demo'\n[device]\nid "
               "= 'd'"),

@@ -60,6 +60,8 @@ TEST(DriveProgram, RefusesAnOptionThatCannotWorkInOneLine) {
              Case{{"--level", "3"}, "--level"},
              Case{{"--older"}, "--older"},
              Case{{"--board", "zen", "--level", "0x10"}, "--level"},
+             // The levels are 1 to 8.
+             Case{{"--board", "zen", "--level", "9"}, "--level"},
          }) {
         SCOPED_TRACE(arguments.back());
         std::vector<std::string> words{"--data-dir", folder.path().string(), "--settings", settings};

@@ -11,7 +11,8 @@ namespace vorbela::board {
 void HostOptions::addTo(CommandLine& commandLine, const std::string& modeOption,
                         const std::string& modeHelp) {
     commandLine.addChoice(modeOption, mode, {"classic", "map", "zen", "snack"}, modeHelp);
-    commandLine.addNumber("--level", level, 1, 9999, "Go straight to this level's board, and not to the map");
+    commandLine.addNumber("--level", level, 1, LevelTable::standard().count(),
+                          "Go straight to this level's board, and not to the map");
     commandLine.addFlag("--older", older, "Play the older variant of the game");
 }
 
