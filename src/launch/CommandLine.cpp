@@ -2,6 +2,7 @@
 
 #include "launch/SettingsFile.h"
 #include "platform/data/Files.h"
+#include "server/OptionRules.h"
 #include "server/SettingsRules.h"
 
 #include <CLI/CLI.hpp>
@@ -37,33 +38,16 @@ std::optional<Vec2> readSize(std::string_view text) {
     return width && height ? std::optional(Vec2{*width, *height}) : std::nullopt;
 }
 
-/// Takes a number in decimal only, and hands it on as the parser cannot misread it: left to itself, the
-/// parser would read "0x10" as 16, "010" as 8, and a number too large for it as the largest that it holds.
-CLI::Validator decimal(std::int64_t lowest, std::int64_t highest) {
-    return CLI::Validator(
-        [lowest, highest](std::string& text) {
-            std::int64_t number = 0;
-            const char* end = text.data() + text.size();
-            const auto [stop, error] = std::from_chars(text.data(), end, number);
-            if (error != std::errc() || stop != end || number < lowest || number > highest) {
-                return fmt::format("{} is not a whole number from {} to {}", text, lowest, highest);
-            }
-            text = std::to_string(number);
-            return std::string();
-        },
-        fmt::format("{} to {}", lowest, highest));
-}
-
 } // namespace
 
 CommandLine::CommandLine(std::string program, std::string description)
     : parser_(std::make_unique<CLI::App>(std::move(description), std::move(program))) {
     parser_->add_option("--data-dir", dataFolder_, "Where the player's data is kept ($XDG_DATA_HOME/vorbela)")
         ->type_name("DIR")
-        ->check(CLI::Validator([](const std::string& value) { return server::pathProblem(value); }, ""));
+        ->check(server::namesAFileOrFolder());
     parser_->add_option("--settings", settingsFile_, "The settings ($XDG_CONFIG_HOME/vorbela/settings.toml)")
         ->type_name("FILE")
-        ->check(CLI::Validator([](const std::string& value) { return server::pathProblem(value); }, ""));
+        ->check(server::namesAFileOrFolder());
     addChoice("--device", device_, {host::DEVICE_KIND_NAMES.begin(), host::DEVICE_KIND_NAMES.end()},
               "The device to act as (android)");
     parser_->add_option("--size", size_, "The window's size in pixels (960x640)")->type_name("WxH");
@@ -80,7 +64,7 @@ void CommandLine::addFlag(const std::string& name, bool& value, const std::strin
 
 void CommandLine::addNumber(const std::string& name, std::optional<std::int64_t>& value, std::int64_t lowest,
                             std::int64_t highest, const std::string& help) {
-    parser_->add_option(name, value, help)->type_name("N")->transform(decimal(lowest, highest));
+    parser_->add_option(name, value, help)->type_name("N")->transform(server::decimal(lowest, highest));
 }
 
 void CommandLine::needs(const std::string& name, const std::string& needed) {

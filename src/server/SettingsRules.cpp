@@ -20,8 +20,4 @@ std::optional<std::string> serverSettingsProblem(std::string_view url, std::stri
     return std::nullopt;
 }
 
-std::string pathProblem(std::string_view path) {
-    return path.empty() ? "an empty name names no file or folder" : "";
-}
-
 } // namespace vorbela::server

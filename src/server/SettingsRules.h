@@ -17,8 +17,4 @@ inline constexpr std::string_view WEB_ADDRESS_FORM =
 /// it signs with, which a game needs with the address.
 std::optional<std::string> serverSettingsProblem(std::string_view url, std::string_view signingKey);
 
-/// A file or folder named on the command line, such as the one that holds the player's data and the server's
-/// own: an empty name would be taken for the current folder. Empty when it will do.
-std::string pathProblem(std::string_view path);
-
 } // namespace vorbela::server

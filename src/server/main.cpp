@@ -1,8 +1,10 @@
 // vorbela-server: the game server as a program of its own, so that several games can meet.
 
 #include "platform/data/Files.h"
+#include "platform/data/WebAddress.h"
 #include "server/HttpServer.h"
 #include "server/LocalServer.h"
+#include "server/OptionRules.h"
 #include "server/SettingsRules.h"
 
 #include <CLI/CLI.hpp>
@@ -18,7 +20,6 @@ namespace {
 
 constexpr int EXIT_USAGE = 2;
 constexpr int DEFAULT_PORT = 8080;
-constexpr int HIGHEST_PORT = 65535;
 
 class WallClock final : public Clock {
 public:
@@ -65,6 +66,24 @@ Result<std::optional<std::string>> signingKeyIn(const std::filesystem::path& fil
     }
 }
 
+/// An address written out, an IPv6 one perhaps in brackets as an address in a URL has it.
+CLI::Validator listenable() {
+    return CLI::Validator(
+        [](std::string& value) {
+            std::string address = value;
+            if (address.size() > 2 && address.front() == '[' && address.back() == ']' &&
+                address.find(':') != std::string::npos) {
+                address = address.substr(1, address.size() - 2);
+            }
+            if (!isAddress(address)) {
+                return value + " is no address";
+            }
+            value = address;
+            return std::string();
+        },
+        "ADDRESS");
+}
+
 int serve(const Options& options) {
     // Blocked before any thread starts, so that they reach only the wait below.
     sigset_t stopSignals;
@@ -101,16 +120,16 @@ int run(int count, char** arguments) {
     parser.option_defaults()->always_capture_default();
     parser.add_option("--data-dir", dataDir, "Holds the server's folder, server/")
         ->type_name("DIR")
-        ->check(CLI::Validator([](const std::string& value) { return pathProblem(value); }, ""));
+        ->check(namesAFileOrFolder());
     parser.add_option("--settings", settings, "Read for server.signing_key")
         ->type_name("FILE")
-        ->check(CLI::Validator([](const std::string& value) { return pathProblem(value); }, ""));
-    parser.add_option("--port", options.port, "0 takes any free port")->check(CLI::Range(0, HIGHEST_PORT));
+        ->check(namesAFileOrFolder());
+    parser.add_option("--port", options.port, "0 takes any free port")
+        ->type_name("N")
+        ->transform(decimal(0, HIGHEST_PORT));
     parser.add_option("--listen", options.address, "The address to listen on")
         ->type_name("ADDRESS")
-        ->check(CLI::Validator(
-            [](std::string& value) { return isAddress(value) ? std::string() : value + " is no address"; },
-            "ADDRESS"));
+        ->transform(listenable());
     try {
         parser.parse(count, arguments);
     } catch (const CLI::Success& help) {

@@ -101,6 +101,15 @@ TEST_F(Program, NamesWhatStopsItInOneLine) {
              Case{"", "--listen 127.1", 2, "--listen"},
              Case{"", "--listen 0x7f.0.0.1", 2, "--listen"},
              Case{"", "--listen 2130706433", 2, "--listen"},
+             // Brackets only hold an IPv6 address.
+             Case{"", "--listen [127.0.0.1]", 2, "[127.0.0.1]"},
+             Case{"", "--listen [::1", 2, "[::1"},
+             // Decimal, as the game reads its numbers.
+             Case{"", "--port 0x1F90", 2, "--port"},
+             Case{"", "--port +80", 2, "--port"},
+             Case{"", "--port ' 80'", 2, "--port"},
+             Case{"", "--port 65536", 2, "--port"},
+             Case{"", "--port -1", 2, "--port"},
              // The game refuses these, so the server that shares its file does too.
              Case{"[server]\n" + key + "url = 'ftp://game.test'", "", 2, "server.url"},
              Case{"[server]\n" + key + "url = 'http://game.test:65536'", "", 2, "server.url"},
@@ -123,7 +132,7 @@ TEST_F(Program, NamesWhatStopsItInOneLine) {
 
 TEST_F(Program, ListensOnTheAddressesWrittenOut) {
     ASSERT_TRUE(writeFile(settings, ""));
-    for (const char* address : {"localhost", "::1", "0.0.0.0"}) {
+    for (const char* address : {"localhost", "::1", "[::1]", "0.0.0.0"}) {
         SCOPED_TRACE(address);
         const std::string url = serve(fmt::format("--port 0 --listen {}", address));
         ASSERT_NE(url, "");
@@ -131,6 +140,12 @@ TEST_F(Program, ListensOnTheAddressesWrittenOut) {
         EXPECT_TRUE(reply) << url;
         EXPECT_EQ(stop(), 0);
     }
+    // A leading zero changes nothing.
+    const std::string any = serve("--port 0");
+    const std::string port = any.substr(any.rfind(':') + 1);
+    EXPECT_EQ(stop(), 0);
+    EXPECT_EQ(serve("--port 0" + port), "http://127.0.0.1:" + port);
+    EXPECT_EQ(stop(), 0);
 }
 
 } // namespace

@@ -6,8 +6,6 @@
 namespace vorbela {
 namespace {
 
-constexpr int HIGHEST_PORT = 65535;
-
 bool isPort(std::string_view digits) {
     int port = 0;
     const char* end = digits.data() + digits.size();
