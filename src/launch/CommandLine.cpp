@@ -16,12 +16,6 @@ namespace {
 constexpr int USAGE_STATUS = 2;
 constexpr int LARGEST_SIDE = 8192;
 
-std::optional<std::filesystem::path> usersSettingsFile() {
-    const auto file = userConfigFolder() / "vorbela/settings.toml";
-    std::error_code ignored;
-    return std::filesystem::exists(file, ignored) ? std::optional(file) : std::nullopt;
-}
-
 std::optional<float> readSide(std::string_view text) {
     int pixels = 0;
     const char* end = text.data() + text.size();
@@ -101,7 +95,7 @@ std::optional<Failure> CommandLine::complete() {
     options_.host.device = *host::deviceKindNamed(device_);
     options_.host.quitAfterFrames = frames_;
 
-    const auto file = settingsFile_ ? *settingsFile_ : usersSettingsFile();
+    const auto file = settingsFile_ ? *settingsFile_ : server::usersSettingsFile();
     return file ? readSettingsFile(*file, options_) : std::nullopt;
 }
 

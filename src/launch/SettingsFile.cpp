@@ -2,7 +2,6 @@
 
 #include "platform/core/Utf8.h"
 #include "platform/data/Encoding.h"
-#include "platform/data/Files.h"
 #include "platform/data/WebAddress.h"
 #include "server/SettingsRules.h"
 
@@ -10,7 +9,6 @@
 #include <toml++/toml.h>
 
 #include <algorithm>
-#include <map>
 
 namespace vorbela {
 namespace {
@@ -20,20 +18,7 @@ constexpr std::size_t FACEBOOK_ID_LENGTH = 15;
 constexpr std::size_t SENDER_ID_LENGTH = 13;
 constexpr std::size_t CHECK_CONSTANT_LENGTH = 8;
 
-/// Takes one setting's value, or says what it must be.
-using Reader = std::function<std::optional<std::string>(const toml::node&)>;
-using Readers = std::map<std::string, Reader>;
-
-template <class Text>
-Reader text(Text& target) {
-    return [&target](const toml::node& node) -> std::optional<std::string> {
-        if (!node.is_string()) {
-            return "a text in quotes";
-        }
-        target = node.as_string()->get();
-        return std::nullopt;
-    };
-}
+using Reader = server::SettingReader;
 
 /// Whether an empty text stands for none.
 enum class Empty { None, Refused };
@@ -111,12 +96,13 @@ Reader adMode(host::AdMode& target) {
     };
 }
 
-Readers readersFor(LaunchOptions& options) {
+server::SettingReaders readersFor(LaunchOptions& options) {
+    using server::textSetting;
     Settings& settings = options.settings;
     return {
         // Checked together once the file is read, by the rule that the server applies too.
-        {"server.url", text(settings.server.url)},
-        {"server.signing_key", text(settings.server.signingKey)},
+        {"server.url", textSetting(settings.server.url)},
+        {"server.signing_key", textSetting(settings.server.signingKey)},
         {"device.id", formed(options.host.deviceId, isFormText,
                              fmt::format("a text of at most {} bytes on one line", MAX_FORM_TEXT_BYTES))},
         {"pages.account_url", address(settings.pages.accountUrl)},
@@ -130,55 +116,28 @@ Readers readersFor(LaunchOptions& options) {
         {"analytics.api_key", formed(settings.analytics.apiKey, isApiKey, "20 capitals and digits")},
         {"audience.url", address(settings.audience.url)},
         {"facebook.app_id", formed(settings.facebook.appId, isDigits<FACEBOOK_ID_LENGTH>, "15 digits")},
-        {"leaderboards.ios_solo", text(settings.leaderboards.iosSolo)},
-        {"leaderboards.ios_challenge", text(settings.leaderboards.iosChallenge)},
-        {"leaderboards.android_solo", text(settings.leaderboards.androidSolo)},
-        {"leaderboards.android_challenge", text(settings.leaderboards.androidChallenge)},
+        {"leaderboards.ios_solo", textSetting(settings.leaderboards.iosSolo)},
+        {"leaderboards.ios_challenge", textSetting(settings.leaderboards.iosChallenge)},
+        {"leaderboards.android_solo", textSetting(settings.leaderboards.androidSolo)},
+        {"leaderboards.android_challenge", textSetting(settings.leaderboards.androidChallenge)},
         {"push.sender_id", formed(settings.push.senderId, isDigits<SENDER_ID_LENGTH>, "13 digits")},
         {"push.broadcaster_url", address(settings.push.broadcasterUrl)},
         {"push.check_constant", formed(settings.push.checkConstant, isCheckConstant, "8 characters")},
         {"push.parse_url", address(settings.push.parseUrl)},
-        {"push.parse_app_id", text(settings.push.parseAppId)},
-        {"push.parse_rest_key", text(settings.push.parseRestKey)},
+        {"push.parse_app_id", textSetting(settings.push.parseAppId)},
+        {"push.parse_rest_key", textSetting(settings.push.parseRestKey)},
         {"push.pushwoosh_url", address(settings.push.pushwooshUrl)},
-        {"push.pushwoosh_app_code", text(settings.push.pushwooshAppCode)},
+        {"push.pushwoosh_app_code", textSetting(settings.push.pushwooshAppCode)},
         {"push.sound", formed(settings.push.sound, isFileName, "the name of a file in the sounds folder")},
         {"store.app_id", formed(settings.store.appId, isStoreId, "a name without spaces", Empty::Refused)},
     };
 }
 
-std::optional<std::string> readTable(const toml::table& table, const std::string& prefix,
-                                     const Readers& readers) {
-    for (const auto& [key, node] : table) {
-        const std::string name = prefix + std::string(key.str());
-        if (const auto reader = readers.find(name); reader != readers.end()) {
-            if (const auto expected = reader->second(node)) {
-                return fmt::format("{} must be {}", name, *expected);
-            }
-        } else if (!node.is_table()) {
-            return fmt::format("there is no setting {}", name);
-        } else if (auto problem = readTable(*node.as_table(), name + ".", readers)) {
-            return problem;
-        }
-    }
-    return std::nullopt;
-}
-
-std::optional<std::string> readText(const std::string& content, LaunchOptions& options) {
-    try {
-        return readTable(toml::parse(content), "", readersFor(options));
-    } catch (const toml::parse_error& error) {
-        // The library's own description may quote a key.
-        return fmt::format("line {} is not valid TOML", error.source().begin.line);
-    }
-}
-
 } // namespace
 
 std::optional<Failure> readSettingsFile(const std::filesystem::path& file, LaunchOptions& options) {
-    const auto content = readFile(file);
-    auto problem = content ? readText(*content, options) : "the file cannot be read";
     Settings::Server& server = options.settings.server;
+    auto problem = server::readSettings(file, readersFor(options));
     if (!problem) {
         problem = server::serverSettingsProblem(server.url, server.signingKey);
     }

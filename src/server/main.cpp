@@ -9,7 +9,6 @@
 
 #include <CLI/CLI.hpp>
 #include <fmt/core.h>
-#include <toml++/toml.h>
 
 #include <csignal>
 #include <cstdlib>
@@ -33,37 +32,19 @@ int fail(std::string_view message, int status) {
     return status;
 }
 
+/// The key of the settings file's [server] table, read as the game reads it.
 Result<std::optional<std::string>> signingKeyIn(const std::filesystem::path& file) {
-    const auto text = readFile(file);
-    if (!text) {
-        return Failure{fmt::format("cannot read {}", file.string())};
+    std::string url;
+    std::string key;
+    auto problem =
+        readSettings(file, {{"server.url", textSetting(url)}, {"server.signing_key", textSetting(key)}});
+    if (!problem) {
+        problem = serverSettingsProblem(url, key);
     }
-    try {
-        const toml::table settings = toml::parse(*text);
-        // The other tables are the game's business.
-        if (const toml::table* server = settings["server"].as_table()) {
-            for (const auto& [name, value] : *server) {
-                if (name != "url" && name != "signing_key") {
-                    return Failure{
-                        fmt::format("{}: there is no setting server.{}", file.string(), name.str())};
-                }
-                if (!value.is_string()) {
-                    return Failure{
-                        fmt::format("{}: server.{} must be a text in quotes", file.string(), name.str())};
-                }
-            }
-        }
-        const auto key = settings["server"]["signing_key"].value_or(std::string());
-        if (const auto problem =
-                serverSettingsProblem(settings["server"]["url"].value_or(std::string()), key)) {
-            return Failure{fmt::format("{}: {}", file.string(), *problem)};
-        }
-        return key.empty() ? std::nullopt : std::optional(key);
-    } catch (const toml::parse_error& error) {
-        // The library's description could quote the key.
-        return Failure{
-            fmt::format("{}: line {} is not valid TOML", file.string(), error.source().begin.line)};
+    if (problem) {
+        return Failure{fmt::format("{}: {}", file.string(), *problem)};
     }
+    return key.empty() ? std::nullopt : std::optional(key);
 }
 
 /// An address written out, an IPv6 one perhaps in brackets as an address in a URL has it.
@@ -114,14 +95,16 @@ int serve(const Options& options) {
 int run(int count, char** arguments) {
     Options options{.resources = installedResources(), .port = DEFAULT_PORT, .seed = std::random_device()()};
     std::string dataDir = userDataFolder() / "vorbela";
-    std::string settings = userConfigFolder() / "vorbela/settings.toml";
+    std::optional<std::string> settings;
 
     CLI::App parser("The game server of Vorbela, on which several games can meet.", "vorbela-server");
     parser.option_defaults()->always_capture_default();
     parser.add_option("--data-dir", dataDir, "Holds the server's folder, server/")
         ->type_name("DIR")
         ->check(namesAFileOrFolder());
-    parser.add_option("--settings", settings, "Read for server.signing_key")
+    parser
+        .add_option("--settings", settings,
+                    "Read for its [server] table ($XDG_CONFIG_HOME/vorbela/settings.toml)")
         ->type_name("FILE")
         ->check(namesAFileOrFolder());
     parser.add_option("--port", options.port, "0 takes any free port")
@@ -139,9 +122,8 @@ int run(int count, char** arguments) {
     }
     options.dataFolder = std::filesystem::path(dataDir) / "server";
 
-    if (std::error_code ignored;
-        parser.count("--settings") > 0 || std::filesystem::exists(settings, ignored)) {
-        const auto key = signingKeyIn(settings);
+    if (const auto file = settings ? std::optional<std::filesystem::path>(*settings) : usersSettingsFile()) {
+        const auto key = signingKeyIn(*file);
         if (!key) {
             return fail(key.failure().message, EXIT_USAGE);
         }

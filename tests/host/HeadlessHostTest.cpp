@@ -13,21 +13,6 @@ using testing::IsEmpty;
 
 using HeadlessHostTest = HostFixture;
 
-/// Root reads past the permission bits by two capabilities of its thread. Without them, for as long as this
-/// lives, it is held to the bits like anyone else.
-class HeldToPermissions {
-public:
-    HeldToPermissions() {
-        saved_.without({CAP_DAC_OVERRIDE, CAP_DAC_READ_SEARCH}, Capabilities::Sets::Effective).apply();
-    }
-    HeldToPermissions(const HeldToPermissions&) = delete;
-    HeldToPermissions& operator=(const HeldToPermissions&) = delete;
-    ~HeldToPermissions() { saved_.apply(); }
-
-private:
-    const Capabilities saved_ = Capabilities::current();
-};
-
 TEST(DataFolder, KeepsTheDeviceIdAndServesOneHostAtATime) {
     const TempFolder folder;
     const auto idWith = [](const HostOptions& options) {

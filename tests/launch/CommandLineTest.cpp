@@ -2,9 +2,12 @@
 
 #include "platform/data/Encoding.h"
 #include "platform/data/Files.h"
+#include "support/Capabilities.h"
 #include "support/TempFolder.h"
 
+#include <fmt/core.h>
 #include <gmock/gmock.h>
+#include <unistd.h>
 
 #include <regex>
 
@@ -15,7 +18,12 @@ struct Launch : testing::Test {
     /// The settings file is always named, so that the user's own is never read.
     std::optional<int> parse(std::vector<const char*> arguments, std::string_view settings = "") {
         EXPECT_TRUE(writeFile(file, settings));
-        arguments.insert(arguments.begin(), {"vorbela", "--settings", file.c_str()});
+        arguments.insert(arguments.begin(), {"--settings", file.c_str()});
+        return parseAlone(std::move(arguments));
+    }
+
+    std::optional<int> parseAlone(std::vector<const char*> arguments) {
+        arguments.insert(arguments.begin(), "vorbela");
         testing::internal::CaptureStderr();
         const auto status =
             commandLine.emplace("vorbela", "").parse(static_cast<int>(arguments.size()), arguments.data());
@@ -113,7 +121,13 @@ TEST_F(Launch, NamesAWrongSettingButNeverItsValue) {
              {"[push]\nsound = '/tmp/s3cret.wav'", "push.sound"},
              {"[push]\nsound = '..'", "push.sound"},
              {"[store]\napp_id = ''", "store.app_id"},
-             {"[store]\napp_id = 's3cret vorbela'", "store.app_id"}}) {
+             {"[store]\napp_id = 's3cret vorbela'", "store.app_id"},
+             // Each setting has its table, and a table that no program knows is a slip as a setting is.
+             {"[servr]", "servr"},
+             {"[pages.extra]", "pages.extra"},
+             {"audience = 's3cret'", "audience"},
+             {"[[server]]\n" + key, "server"},
+             {"server = 's3cret'", "server"}}) {
         SCOPED_TRACE(settings);
         EXPECT_EQ(parse({}, settings), 2);
         expectOneLineNaming(culprit);
@@ -137,6 +151,64 @@ TEST_F(Launch, TakesEachFormUpToItsEdge) {
     EXPECT_EQ(parse({}, "[device]\nid = '" + std::string(MAX_FORM_TEXT_BYTES, 'd') + "'"), std::nullopt)
         << complaint;
     EXPECT_EQ(commandLine->options().host.deviceId->size(), MAX_FORM_TEXT_BYTES);
+}
+
+TEST_F(Launch, ReadsWhateverFileItIsNamedWithinABound) {
+    EXPECT_EQ(parseAlone({"--settings", "/dev/null"}), std::nullopt) << complaint;
+
+    // As a shell hands on what a command writes, or what comes on the standard input.
+    const int savedInput = ::dup(STDIN_FILENO);
+    for (const bool onInput : {false, true}) {
+        std::array<int, 2> ends{};
+        ASSERT_EQ(::pipe(ends.data()), 0);
+        const std::string written = "[device]\nid = 'piped'\n";
+        ASSERT_EQ(::write(ends[1], written.data(), written.size()), static_cast<ssize_t>(written.size()));
+        ::close(ends[1]);
+        if (onInput) {
+            ::dup2(ends[0], STDIN_FILENO);
+        }
+        const std::string name = onInput ? "/dev/stdin" : fmt::format("/dev/fd/{}", ends[0]);
+        EXPECT_EQ(parseAlone({"--settings", name.c_str()}), std::nullopt) << name << ": " << complaint;
+        EXPECT_EQ(commandLine->options().host.deviceId, "piped") << name;
+        ::close(ends[0]);
+    }
+    ::dup2(savedInput, STDIN_FILENO);
+    ::close(savedInput);
+
+    // A file without an end ends.
+    EXPECT_EQ(parseAlone({"--settings", "/dev/zero"}), 2);
+    expectOneLineNaming("/dev/zero: the file holds more than");
+}
+
+TEST_F(Launch, RefusesSettingsInTheUsualPlaceThatCannotBeRead) {
+    const auto config = folder.path() / "config";
+    ::setenv("XDG_CONFIG_HOME", config.c_str(), 1);
+    const auto usual = config / "vorbela/settings.toml";
+    EXPECT_EQ(parseAlone({}), std::nullopt) << "with no folder: " << complaint;
+    std::filesystem::create_directories(usual.parent_path());
+    EXPECT_EQ(parseAlone({}), std::nullopt) << "with no file: " << complaint;
+
+    std::filesystem::create_symlink(folder.path() / "nowhere.toml", usual);
+    EXPECT_EQ(parseAlone({}), 2) << "a link to nothing";
+    expectOneLineNaming(usual.string() + ": the file cannot be read");
+
+    std::filesystem::remove(usual);
+    std::filesystem::create_symlink(usual, usual);
+    EXPECT_EQ(parseAlone({}), 2) << "a loop";
+    expectOneLineNaming(usual.string());
+
+    std::filesystem::remove(usual);
+    ASSERT_TRUE(writeFile(usual, "[device]\nid = 'mine'"));
+    EXPECT_EQ(parseAlone({}), std::nullopt) << complaint;
+    EXPECT_EQ(commandLine->options().host.deviceId, "mine");
+    std::filesystem::permissions(usual.parent_path(), std::filesystem::perms::none);
+    {
+        const HeldToPermissions held;
+        EXPECT_EQ(parseAlone({}), 2) << "in a folder without permission";
+    }
+    std::filesystem::permissions(usual.parent_path(), std::filesystem::perms::owner_all);
+    expectOneLineNaming(usual.string());
+    ::unsetenv("XDG_CONFIG_HOME");
 }
 
 TEST_F(Launch, AcceptsEverySettingOfTheExampleFile) {

@@ -23,8 +23,8 @@ struct Program : testing::Test {
     int run(const std::string& arguments) {
         const auto errors = folder.path() / "errors.txt";
         const std::string command =
-            fmt::format("timeout {} {} --data-dir '{}' --settings {} {} 2>{} >/dev/null", RUN_AT_MOST.count(),
-                        VORBELA_SERVER, dataFolder, settings.string(), arguments, errors.string());
+            fmt::format("timeout {} {} --data-dir '{}' {} {} 2>{} >/dev/null", RUN_AT_MOST.count(),
+                        VORBELA_SERVER, dataFolder, settingsOption(), arguments, errors.string());
         const int status = std::system(command.c_str());
         said = readFile(errors).value_or("");
         return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
@@ -35,8 +35,8 @@ struct Program : testing::Test {
     std::string serve(const std::string& arguments) {
         // The shell's number is the program's, as it becomes the program.
         const std::string command =
-            fmt::format("echo $$; exec timeout {} {} --data-dir {} --settings {} {} 2>/dev/null",
-                        RUN_AT_MOST.count(), VORBELA_SERVER, dataFolder, settings.string(), arguments);
+            fmt::format("echo $$; exec timeout {} {} --data-dir {} {} {} 2>/dev/null", RUN_AT_MOST.count(),
+                        VORBELA_SERVER, dataFolder, settingsOption(), arguments);
         serving = ::popen(command.c_str(), "r");
         const std::string pid = readLine();
         servingPid = std::atoi(pid.c_str());
@@ -52,6 +52,11 @@ struct Program : testing::Test {
         }
         const int status = ::pclose(std::exchange(serving, nullptr));
         return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    }
+
+    /// Empty settings name none, so that the usual place is read.
+    std::string settingsOption() const {
+        return settings.empty() ? "" : fmt::format("--settings {}", settings.string());
     }
 
     std::string readLine() const {
@@ -114,6 +119,10 @@ TEST_F(Program, NamesWhatStopsItInOneLine) {
              Case{"[server]\n" + key + "url = 'ftp://game.test'", "", 2, "server.url"},
              Case{"[server]\n" + key + "url = 'http://game.test:65536'", "", 2, "server.url"},
              Case{"[server]\nurl = 'http://game.test'", "", 2, "server.signing_key"},
+             Case{"server = 'http://game.test'", "", 2, "server must be a table"},
+             Case{"[[server]]\n" + key, "", 2, "server must be a table"},
+             Case{"[server]\n" + key + "[server.extra]", "", 2, "there is no setting server.extra"},
+             Case{"[servr]", "", 2, "there is no setting servr"},
              Case{"", "", 2, "--data-dir", ""},
              Case{"", "--port 0", 1, "server.db"},
          }) {
@@ -146,6 +155,32 @@ TEST_F(Program, ListensOnTheAddressesWrittenOut) {
     EXPECT_EQ(stop(), 0);
     EXPECT_EQ(serve("--port 0" + port), "http://127.0.0.1:" + port);
     EXPECT_EQ(stop(), 0);
+}
+
+TEST_F(Program, ReadsWhateverSettingsFileItIsNamedAsTheGameDoes) {
+    const auto refused = folder.path() / "refused.toml";
+    ASSERT_TRUE(writeFile(refused, "[server]\nsigning_key = 'k3y'"));
+    settings = "/dev/null";
+    EXPECT_NE(serve("--port 0"), "");
+    EXPECT_EQ(stop(), 0);
+
+    settings = "/dev/stdin";
+    EXPECT_EQ(run("<" + refused.string()), 2);
+    EXPECT_THAT(said, testing::HasSubstr("/dev/stdin: server.signing_key"));
+
+    settings = "/dev/zero";
+    EXPECT_EQ(run(""), 2);
+    EXPECT_THAT(said, testing::HasSubstr("/dev/zero: the file holds more than"));
+
+    // In the usual place, a link to nothing is refused as a file that cannot be read is.
+    const auto config = folder.path() / "config";
+    std::filesystem::create_directories(config / "vorbela");
+    std::filesystem::create_symlink(folder.path() / "nowhere", config / "vorbela/settings.toml");
+    ::setenv("XDG_CONFIG_HOME", config.c_str(), 1);
+    settings.clear();
+    EXPECT_EQ(run(""), 2);
+    EXPECT_THAT(said, testing::HasSubstr("vorbela/settings.toml: the file cannot be read"));
+    ::unsetenv("XDG_CONFIG_HOME");
 }
 
 } // namespace

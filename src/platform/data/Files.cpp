@@ -1,6 +1,7 @@
 #include "platform/data/Files.h"
 
 #include <fcntl.h>
+#include <fmt/core.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -31,6 +32,28 @@ public:
         std::string content(std::min(static_cast<std::size_t>(status.st_size), limit), '\0');
         return transfer(::read, content.data(), content.size()) ? std::optional(std::move(content))
                                                                 : std::nullopt;
+    }
+
+    /// Reads until the end, however the bytes come. A pipe that nobody writes to yet ends at once.
+    Result<std::string> readAll(std::size_t limit) const {
+        if (descriptor_ < 0 || ::fcntl(descriptor_, F_SETFL, 0) != 0) {
+            return Failure{"the file cannot be read"};
+        }
+        std::string content;
+        constexpr std::size_t STEP = 64 * 1024;
+        while (content.size() <= limit) {
+            const std::size_t done = content.size();
+            content.resize(done + std::min(STEP, limit + 1 - done));
+            const ssize_t count = ::read(descriptor_, content.data() + done, content.size() - done);
+            content.resize(done + static_cast<std::size_t>(std::max<ssize_t>(count, 0)));
+            if (count == 0) {
+                return content;
+            }
+            if (count < 0 && errno != EINTR) {
+                return Failure{"the file cannot be read"};
+            }
+        }
+        return Failure{fmt::format("the file holds more than {} bytes", limit)};
     }
 
     bool write(std::string_view content) const {
@@ -67,6 +90,10 @@ std::filesystem::path userFolder(const char* variable, const char* belowHome) {
 
 std::optional<std::string> readFile(const std::filesystem::path& path, std::size_t limit) {
     return OpenFile(path, O_RDONLY).read(limit);
+}
+
+Result<std::string> readNamedFile(const std::filesystem::path& path, std::size_t limit) {
+    return OpenFile(path, O_RDONLY).readAll(limit);
 }
 
 bool writeFile(const std::filesystem::path& path, std::string_view content) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/core/Result.h"
+
 #include <filesystem>
 #include <limits>
 #include <optional>
@@ -11,6 +13,10 @@ namespace vorbela {
 /// The whole of a regular file, or as much of its start as `limit` allows.
 std::optional<std::string> readFile(const std::filesystem::path& path,
                                     std::size_t limit = std::numeric_limits<std::size_t>::max());
+
+/// The whole of a file that the user names, read to its end as it comes: a pipe or a device as well as a
+/// regular file. Refused when it cannot be read, or when it holds more than `limit` bytes.
+Result<std::string> readNamedFile(const std::filesystem::path& path, std::size_t limit);
 
 /// Replaces a file in one durable step: whatever happens, it holds either its old or its new content.
 /// Only the user can read the new file.
