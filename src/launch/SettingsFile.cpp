@@ -1,6 +1,5 @@
 #include "launch/SettingsFile.h"
 
-#include "platform/core/Utf8.h"
 #include "platform/data/Encoding.h"
 #include "platform/data/WebAddress.h"
 #include "server/SettingsRules.h"
@@ -13,28 +12,19 @@
 namespace vorbela {
 namespace {
 
-constexpr std::size_t API_KEY_LENGTH = 20;
-constexpr std::size_t FACEBOOK_ID_LENGTH = 15;
-constexpr std::size_t SENDER_ID_LENGTH = 13;
-constexpr std::size_t CHECK_CONSTANT_LENGTH = 8;
-
 using Reader = server::SettingReader;
 
-/// Whether an empty text stands for none.
-enum class Empty { None, Refused };
-
-/// A text that `rule` takes.
+/// A text that `rule` takes, or an empty one, which stands for none.
 template <class Text>
-Reader formed(Text& target, bool (*rule)(std::string_view), std::string form, Empty empty = Empty::None) {
-    return
-        [&target, rule, form = std::move(form), empty](const toml::node& node) -> std::optional<std::string> {
-            const auto value = node.value_exact<std::string>();
-            if (!value || !((value->empty() && empty == Empty::None) || rule(*value))) {
-                return form;
-            }
-            target = *value;
-            return std::nullopt;
-        };
+Reader formed(Text& target, bool (*rule)(std::string_view), std::string form) {
+    return [&target, rule, form = std::move(form)](const toml::node& node) -> std::optional<std::string> {
+        const auto value = node.value_exact<std::string>();
+        if (!value || !(value->empty() || rule(*value))) {
+            return form;
+        }
+        target = *value;
+        return std::nullopt;
+    };
 }
 
 Reader address(std::string& target) {
@@ -47,28 +37,19 @@ Reader address(std::string& target) {
     };
 }
 
-template <std::size_t COUNT>
-bool isDigits(std::string_view text) {
-    return text.size() == COUNT && std::ranges::all_of(text, [](char c) { return c >= '0' && c <= '9'; });
+/// What goes into a request's line or a header must not end it.
+bool isOneLine(std::string_view text) {
+    return std::ranges::none_of(text, [](unsigned char c) { return c < ' ' || c == 0x7F; });
 }
 
-bool isApiKey(std::string_view text) {
-    return text.size() == API_KEY_LENGTH &&
-           std::ranges::all_of(text, [](char c) { return (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9'); });
+Reader oneLine(std::string& target) {
+    return formed(target, isOneLine, "a text on one line, without control characters");
 }
 
-bool isCheckConstant(std::string_view text) {
-    return isFormText(text) && utf8::length(text) == CHECK_CONSTANT_LENGTH;
-}
-
-/// A notification names its sound by the file alone, which the system looks for among the game's sounds.
-bool isFileName(std::string_view text) {
-    return isFormText(text) && text.find('/') == std::string_view::npos && text != "." && text != "..";
-}
-
-/// The coin packs' names are this followed by a suffix.
-bool isStoreId(std::string_view text) {
-    return isFormText(text) && text.find(' ') == std::string_view::npos;
+/// A notification's sound is a file of the sounds folder, perhaps in a folder of its own there.
+bool staysInTheSoundsFolder(std::string_view text) {
+    const std::filesystem::path path = std::filesystem::path(text).lexically_normal();
+    return !path.has_root_path() && *path.begin() != "..";
 }
 
 Reader placements(std::vector<std::string>& target) {
@@ -96,6 +77,8 @@ Reader adMode(host::AdMode& target) {
     };
 }
 
+/// Identifiers and keys are any text: only the real services know their forms, and nothing here breaks on
+/// another one.
 server::SettingReaders readersFor(LaunchOptions& options) {
     using server::textSetting;
     Settings& settings = options.settings;
@@ -113,23 +96,24 @@ server::SettingReaders readersFor(LaunchOptions& options) {
         {"ads.splash_placements", placements(settings.ads.splashPlacements)},
         {"ads.powered_by_placements", placements(settings.ads.poweredByPlacements)},
         {"ads.video_sponsor_placements", placements(settings.ads.videoSponsorPlacements)},
-        {"analytics.api_key", formed(settings.analytics.apiKey, isApiKey, "20 capitals and digits")},
+        {"analytics.api_key", textSetting(settings.analytics.apiKey)},
         {"audience.url", address(settings.audience.url)},
-        {"facebook.app_id", formed(settings.facebook.appId, isDigits<FACEBOOK_ID_LENGTH>, "15 digits")},
+        {"facebook.app_id", textSetting(settings.facebook.appId)},
         {"leaderboards.ios_solo", textSetting(settings.leaderboards.iosSolo)},
         {"leaderboards.ios_challenge", textSetting(settings.leaderboards.iosChallenge)},
         {"leaderboards.android_solo", textSetting(settings.leaderboards.androidSolo)},
         {"leaderboards.android_challenge", textSetting(settings.leaderboards.androidChallenge)},
-        {"push.sender_id", formed(settings.push.senderId, isDigits<SENDER_ID_LENGTH>, "13 digits")},
+        {"push.sender_id", textSetting(settings.push.senderId)},
         {"push.broadcaster_url", address(settings.push.broadcasterUrl)},
-        {"push.check_constant", formed(settings.push.checkConstant, isCheckConstant, "8 characters")},
+        // Only its digest is sent.
+        {"push.check_constant", textSetting(settings.push.checkConstant)},
         {"push.parse_url", address(settings.push.parseUrl)},
-        {"push.parse_app_id", textSetting(settings.push.parseAppId)},
-        {"push.parse_rest_key", textSetting(settings.push.parseRestKey)},
+        {"push.parse_app_id", oneLine(settings.push.parseAppId)},
+        {"push.parse_rest_key", oneLine(settings.push.parseRestKey)},
         {"push.pushwoosh_url", address(settings.push.pushwooshUrl)},
-        {"push.pushwoosh_app_code", textSetting(settings.push.pushwooshAppCode)},
-        {"push.sound", formed(settings.push.sound, isFileName, "the name of a file in the sounds folder")},
-        {"store.app_id", formed(settings.store.appId, isStoreId, "a name without spaces", Empty::Refused)},
+        {"push.pushwoosh_app_code", oneLine(settings.push.pushwooshAppCode)},
+        {"push.sound", formed(settings.push.sound, staysInTheSoundsFolder, "a file in the sounds folder")},
+        {"store.app_id", oneLine(settings.store.appId)},
     };
 }
 

@@ -1,5 +1,7 @@
 #include "platform/data/WebAddress.h"
 
+#include "platform/core/Ascii.h"
+
 #include <algorithm>
 #include <charconv>
 
@@ -46,8 +48,11 @@ bool isWebAddress(std::string_view text) {
     if (std::ranges::any_of(text, [](unsigned char c) { return c <= ' ' || c == 0x7F; })) {
         return false;
     }
+    // Schemes are the same in either case.
+    const std::string start =
+        ascii::lowerCase(std::string(text.substr(0, std::string_view("https://").size())));
     for (const std::string_view scheme : {"http://", "https://"}) {
-        if (text.starts_with(scheme)) {
+        if (start.starts_with(scheme)) {
             const std::string_view rest = text.substr(scheme.size());
             return isAuthority(rest.substr(0, rest.find_first_of("/?#")));
         }

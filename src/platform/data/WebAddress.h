@@ -7,8 +7,8 @@ namespace vorbela {
 /// The highest port of TCP; 0 is none.
 inline constexpr int HIGHEST_PORT = 65535;
 
-/// True for an address that a request can be sent to: "http://" or "https://", a host, perhaps a port from 1
-/// to 65535, perhaps a path; no spaces and no control characters anywhere.
+/// True for an address that a request can be sent to: "http://" or "https://" in any letter case, a host,
+/// perhaps a port from 1 to 65535, perhaps a path; no spaces and no control characters anywhere.
 bool isWebAddress(std::string_view text);
 
 } // namespace vorbela
