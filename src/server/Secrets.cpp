@@ -69,6 +69,10 @@ bool isSigningKey(std::string_view text) {
 }
 
 Result<KeptKey> keptSigningKey(const std::filesystem::path& file) {
+    // A key made in the place of the link would leave the games with the one that it leads to.
+    if (const auto reason = linkToNothing(file)) {
+        return Failure{fmt::format("cannot read a signing key from {}: {}", file.string(), *reason)};
+    }
     std::error_code ignored;
     const bool exists = std::filesystem::exists(file, ignored);
     if (exists) {

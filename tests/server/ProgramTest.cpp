@@ -139,6 +139,25 @@ TEST_F(Program, NamesWhatStopsItInOneLine) {
     }
 }
 
+TEST_F(Program, RefusesAFileThatLinksToNothingInOneLineAndMakesNothingWhereItLeads) {
+    namespace fs = std::filesystem;
+    ASSERT_TRUE(writeFile(settings, ""));
+    // A disk that is not mounted yet.
+    const TempFolder disk;
+    for (const char* name : {"signing.key", "server.db"}) {
+        SCOPED_TRACE(name);
+        const fs::path file = folder.path() / "server" / name;
+        fs::create_directories(file.parent_path());
+        fs::create_symlink(disk.path() / name, file);
+        EXPECT_EQ(run("--port 0"), 1);
+        EXPECT_THAT(said, testing::HasSubstr(file.string()));
+        EXPECT_EQ(std::ranges::count(said, '\n'), 1) << said;
+        EXPECT_TRUE(fs::is_empty(disk.path()));
+        EXPECT_TRUE(fs::is_symlink(file));
+        fs::remove(file);
+    }
+}
+
 TEST_F(Program, ListensOnTheAddressesWrittenOut) {
     ASSERT_TRUE(writeFile(settings, ""));
     for (const char* address : {"localhost", "::1", "[::1]", "0.0.0.0"}) {

@@ -1,5 +1,7 @@
 #include "platform/data/Database.h"
 
+#include "platform/data/Files.h"
+
 #include <fcntl.h>
 #include <fmt/core.h>
 #include <sqlite3.h>
@@ -83,6 +85,10 @@ void Database::Closer::operator()(sqlite3* handle) const {
 
 Result<Database> Database::open(const std::filesystem::path& path, Mode mode) {
     if (mode == Mode::Create && !namesNoFile(path)) {
+        // The library would follow the link, and make a fresh file where it leads.
+        if (const auto reason = linkToNothing(path)) {
+            return Failure{fmt::format("cannot open {}: {}", path.string(), *reason)};
+        }
         // The library would make it readable by all. What fails here fails again below, in words.
         const int made = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, S_IRUSR | S_IWUSR);
         if (made >= 0) {

@@ -96,6 +96,17 @@ Result<std::string> readNamedFile(const std::filesystem::path& path, std::size_t
     return OpenFile(path, O_RDONLY).readAll(limit);
 }
 
+std::optional<std::string> linkToNothing(const std::filesystem::path& path) {
+    struct stat status {};
+    if (::lstat(path.c_str(), &status) != 0 || !S_ISLNK(status.st_mode) ||
+        ::stat(path.c_str(), &status) == 0) {
+        return std::nullopt;
+    }
+    std::error_code error;
+    const std::filesystem::path target = std::filesystem::read_symlink(path, error);
+    return "it is a link to " + target.string() + ", where there is nothing";
+}
+
 bool writeFile(const std::filesystem::path& path, std::string_view content) {
     const std::filesystem::path draft = path.string() + ".part";
     if (OpenFile(draft, O_WRONLY | O_CREAT | O_TRUNC).write(content) && replaceFile(draft, path)) {

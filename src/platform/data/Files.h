@@ -18,6 +18,10 @@ std::optional<std::string> readFile(const std::filesystem::path& path,
 /// regular file. Refused when it cannot be read, or when it holds more than `limit` bytes.
 Result<std::string> readNamedFile(const std::filesystem::path& path, std::size_t limit);
 
+/// Why `path` cannot serve, when it is a link to something that is not there, such as a file on a disk that
+/// is not mounted yet: what were made through it would be lost from sight. Absent otherwise.
+std::optional<std::string> linkToNothing(const std::filesystem::path& path);
+
 /// Replaces a file in one durable step: whatever happens, it holds either its old or its new content.
 /// Only the user can read the new file.
 [[nodiscard]] bool writeFile(const std::filesystem::path& path, std::string_view content);

@@ -650,6 +650,34 @@ TEST_P(BrokenFiles, AreRecoveredFromOrNamedAtTheStartAndCostNoCoins) {
     EXPECT_EQ(phone.data().getEnergy(), energy);
 }
 
+using LinkedFiles = BrokenFiles;
+
+/// A data folder whose files are links to a disk that is not mounted yet, which is an empty folder till then.
+TEST_F(LinkedFiles, ThatLinkToNothingAreNamedAtTheStartAndNothingIsMadeWhereTheyLead) {
+    const TempFolder disk;
+    for (const char* kept : {"device-id", "documents/data.db", "server/server.db", "server/signing.key"}) {
+        SCOPED_TRACE(kept);
+        const fs::path file = folder() / kept;
+        const fs::path away = file.string() + ".away";
+        fs::rename(file, away);
+        fs::create_symlink(disk.path() / file.filename(), file);
+        std::string failure;
+        try {
+            play();
+        } catch (const std::runtime_error& error) {
+            failure = error.what();
+        }
+        EXPECT_THAT(failure, testing::AllOf(testing::HasSubstr(folder().string()),
+                                            testing::HasSubstr(file.filename().string())));
+        EXPECT_TRUE(fs::is_empty(disk.path()));
+        EXPECT_TRUE(fs::is_symlink(file));
+        fs::remove(file);
+        fs::rename(away, file);
+    }
+    play();
+    EXPECT_EQ(phone.data().getCoins(), coins);
+}
+
 INSTANTIATE_TEST_SUITE_P(EachFile, BrokenFiles, testing::ValuesIn(KEPT_FILES), [](const auto& info) {
     std::string name = fs::path(info.param.path).filename().string();
     std::erase_if(name, [](char c) { return std::isalnum(static_cast<unsigned char>(c)) == 0; });
