@@ -1,3 +1,4 @@
+#include "managers/player/PersistentDataManager.h"
 #include "platform/scenes/SceneManager.h"
 #include "play/support/Phone.h"
 #include "screens/hubs/HubScene.h"
@@ -79,6 +80,31 @@ TEST_F(Hub, ASoloMatchNeedsAWholeLife) {
     anna.tapOn("btn_sologame");
     anna.waitFor(scenes::SOLO_GAME);
     EXPECT_THAT(anna.usage(), Contains("playSoloGamePressed").Times(1));
+}
+
+TEST_F(Hub, WhileTheSavedGameCannotBeReadItSaysSoAndBlamesNoBalance) {
+    open();
+    // Each would be blamed on the balance.
+    anna.data().setCoins(30);
+    anna.data().setEnergy(0);
+    auto rival =
+        Database::open(anna.options.host.dataFolder / "documents/data.db", Database::Mode::ReadWrite);
+    ASSERT_TRUE(rival->run("BEGIN EXCLUSIVE"));
+    anna.tapOn("btn_sologame");
+    EXPECT_EQ(anna.dialog().text, UNREADABLE_SAVE_TEXT);
+    anna.press("OK");
+    anna.tapOn("life_on");
+    anna.waitFor(scenes::ENERGY_STORE);
+    anna.tapOn("OK");
+    EXPECT_EQ(anna.dialog().text, UNREADABLE_SAVE_TEXT);
+    anna.press("OK");
+    // What the top bar showed stays, and the countdown goes on.
+    goBack();
+    EXPECT_THAT(anna.texts(), AllOf(Contains("50"), Not(Contains("0")), Not(Contains(" 30:00"))));
+
+    ASSERT_TRUE(rival->run("ROLLBACK"));
+    anna.tapOn("btn_sologame");
+    EXPECT_EQ(anna.dialog().title, "Oh no!");
 }
 
 TEST_F(Hub, TheTelevisionKeyFollowsTheShow) {

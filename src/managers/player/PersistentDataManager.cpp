@@ -132,6 +132,7 @@ bool PersistentDataManager::setCurrentUser(const std::string& name) {
                                       {name, device_.clock.now()});
     if (stored) {
         currentUser_ = name;
+        energyStamp_.reset();
     }
     return stored;
 }
@@ -156,7 +157,7 @@ Payment PersistentDataManager::payOnce(std::string_view receipt, int coins) {
 
 bool PersistentDataManager::setEnergy(int energy) {
     return database_.transaction(
-        [&] { return write("energy", energy) && write("energylastupdatetime", device_.clock.now()); });
+        [&] { return write("energy", energy) && write(ENERGY_STAMP, device_.clock.now()); });
 }
 
 bool PersistentDataManager::increaseEnergy(int quantity, int cap) {
@@ -174,7 +175,10 @@ bool PersistentDataManager::refillEnergy() {
 }
 
 std::optional<Timestamp> PersistentDataManager::getEnergyLastUpdateTime() const {
-    return field("energylastupdatetime").integer();
+    if (!energyStamp_) {
+        energyStamp_ = field(ENERGY_STAMP).value_or(SqlValue()).integer();
+    }
+    return energyStamp_;
 }
 
 bool PersistentDataManager::disableAds() {
@@ -297,21 +301,33 @@ bool PersistentDataManager::resetGame() {
     });
 }
 
-SqlValue PersistentDataManager::field(std::string_view column) const {
-    return database_.value(fmt::format("SELECT {} FROM QB_USER WHERE name = ?", column), {currentUser_});
+std::optional<SqlValue> PersistentDataManager::field(std::string_view column) const {
+    SqlValue value;
+    const bool read = database_.forEach(fmt::format("SELECT {} FROM QB_USER WHERE name = ?", column),
+                                        {currentUser_}, [&value](Database::Row& row) { value = row[0]; });
+    return read ? std::optional(std::move(value)) : std::nullopt;
+}
+
+std::optional<int> PersistentDataManager::read(std::string_view column) const {
+    const auto value = field(column);
+    return value ? std::optional(value->smallInteger().value_or(0)) : std::nullopt;
 }
 
 bool PersistentDataManager::write(std::string_view column, std::int64_t value) {
-    return database_.run(fmt::format("UPDATE QB_USER SET {} = ? WHERE name = ?", column),
-                         {value, currentUser_}) &&
-           database_.changes() > 0;
+    const bool stored = database_.run(fmt::format("UPDATE QB_USER SET {} = ? WHERE name = ?", column),
+                                      {value, currentUser_}) &&
+                        database_.changes() > 0;
+    if (stored && column == ENERGY_STAMP) {
+        energyStamp_ = value;
+    }
+    return stored;
 }
 
 std::optional<int> PersistentDataManager::add(std::string_view column, std::int64_t amount) {
     // Reading and writing in one transaction keeps a read that failed from being stored as zero.
     int total = 0;
     const bool stored = database_.transaction([&] {
-        const auto present = field(column).integer();
+        const auto present = field(column).value_or(SqlValue()).integer();
         total = saturated(saturated(present.value_or(0)) + amount);
         return present && write(column, total);
     });

@@ -11,6 +11,10 @@
 
 namespace vorbela {
 
+/// What the player is told where the coins or the energy cannot be read just now.
+inline constexpr auto UNREADABLE_SAVE_TEXT =
+    "Al momento non è possibile leggere la partita salvata. Riprova tra poco.";
+
 /// How a payment that is due only once has ended.
 enum class Payment { Made, MadeBefore, Failed };
 
@@ -41,7 +45,9 @@ public:
     bool setCurrentUser(const std::string& name);
     bool renameCurrentUser(const std::string& name);
 
-    int getCoins() const { return read("coins"); }
+    int getCoins() const { return readCoins().value_or(0); }
+    /// Absent when the saved game cannot be read just now, such as while another program holds the file.
+    std::optional<int> readCoins() const { return read("coins"); }
     bool setCoins(int coins) { return write("coins", coins); }
     /// The new balance, or nothing when it could not be stored. There is no lower bound.
     std::optional<int> increaseCoins(int amount) { return add("coins", amount); }
@@ -49,16 +55,18 @@ public:
     /// Adds coins unless they were added under this receipt before, in this run or an earlier one.
     Payment payOnce(std::string_view receipt, int coins);
 
-    int getEnergy() const { return read("energy"); }
+    int getEnergy() const { return readEnergy().value_or(0); }
+    std::optional<int> readEnergy() const { return read("energy"); }
     /// These two restart the countdown to the next life; spending does not.
     bool setEnergy(int energy);
     bool increaseEnergy(int quantity, int cap);
     bool decreaseEnergy(int quantity, int floor);
     /// Takes the price of a refill and fills the energy. The caller has checked the balance.
     bool refillEnergy();
+    /// Read once, and again only after it was written: the countdown asks every second.
     std::optional<Timestamp> getEnergyLastUpdateTime() const;
 
-    int getTotalMinigameScore() const { return read("totalminigamescore"); }
+    int getTotalMinigameScore() const { return read("totalminigamescore").value_or(0); }
     std::optional<int> increaseTotalMinigameScore(int score) { return add("totalminigamescore", score); }
 
     bool areAdsEnabled() const { return settings_.isOn(Setting::AdsEnabled); }
@@ -105,9 +113,13 @@ private:
     /// marked before.
     bool markWin(std::span<const std::int64_t> ids, int& paid);
 
-    /// `column` is one of the current player's, and never comes from outside.
-    SqlValue field(std::string_view column) const;
-    int read(std::string_view column) const { return field(column).smallInteger().value_or(0); }
+    static constexpr std::string_view ENERGY_STAMP = "energylastupdatetime";
+
+    /// `column` is one of the current player's, and never comes from outside. Null without a player; absent
+    /// when the file cannot be read.
+    std::optional<SqlValue> field(std::string_view column) const;
+    /// 0 without a player or a value; absent when the file cannot be read.
+    std::optional<int> read(std::string_view column) const;
     bool write(std::string_view column, std::int64_t value);
     std::optional<int> add(std::string_view column, std::int64_t amount);
 
@@ -118,6 +130,7 @@ private:
     ProgressStore progress_{database_};
     FriendStore friends_{database_};
     std::optional<std::string> currentUser_;
+    mutable std::optional<Timestamp> energyStamp_;
     bool firstLaunch_ = false;
 };
 

@@ -69,7 +69,12 @@ void HubScene::onMenuPressed() {
 }
 
 void HubScene::onPlaySoloGame() {
-    if (hasLife()) {
+    const auto energy = context_.data.readEnergy();
+    if (!energy) {
+        context_.device.dialogs.tell({"Errore", UNREADABLE_SAVE_TEXT, {"OK"}});
+        return;
+    }
+    if (*energy >= GameManager::ENERGY_UNIT) {
         context_.usage.report("playSoloGamePressed");
         context_.scenes.goTo(scenes::SOLO_GAME);
         return;

@@ -30,12 +30,16 @@ void EnergyStoreScene::entered() {
 void EnergyStoreScene::onBuyEnergy() {
     PersistentDataManager& data = context_.data;
     Dialogs& dialogs = context_.device.dialogs;
-    if (data.getEnergy() == GameManager::ENERGY_MAX) {
+    const auto energy = data.readEnergy();
+    const auto coins = energy ? data.readCoins() : std::nullopt;
+    if (!coins) {
+        dialogs.tell({"Errore", UNREADABLE_SAVE_TEXT, {"OK"}});
+    } else if (*energy == GameManager::ENERGY_MAX) {
         dialogs.tell({"Energia al massimo",
                       "Non puoi ricare l'energia adesso. Riprova quando ne avrai di meno.",
                       {"OK"}});
         context_.usage.report("energyMax");
-    } else if (data.getCoins() < GameManager::ENERGY_RECHARGE_COST) {
+    } else if (*coins < GameManager::ENERGY_RECHARGE_COST) {
         offerCoinStore();
     } else if (data.refillEnergy()) {
         close();

@@ -57,15 +57,22 @@ TopBar::TopBar(Runtime& runtime, Kit kit, Sources sources, Navigation& navigatio
     refresh();
 }
 
+// What cannot be read just now stays as it was shown, rather than seem spent.
 void TopBar::refresh() {
     const auto& user = sources_.session.user;
-    coinsLabel_->setText(std::to_string(sources_.data.getCoins()));
+    if (const auto coins = sources_.data.readCoins()) {
+        coinsLabel_->setText(std::to_string(*coins));
+    }
     diamondsLabel_->setText(std::to_string(user ? user->diamonds : 0));
     refreshEnergy();
 }
 
 void TopBar::refreshEnergy() {
-    int left = sources_.data.getEnergy() / GameManager::ENERGY_UNIT;
+    const auto energy = sources_.data.readEnergy();
+    if (!energy) {
+        return;
+    }
+    int left = *energy / GameManager::ENERGY_UNIT;
     for (Node* life : lives_) {
         life->alpha = left-- > 0 ? 1 : SPENT_LIFE_ALPHA;
     }
