@@ -30,7 +30,7 @@ TEST_F(StartUp, InstallsOnceAndRemembersThePlayer) {
     EXPECT_EQ(user(), player);
 }
 
-TEST_F(StartUp, RegainsEnergyOverRestartsAndResumesButNotFromAClockSetBack) {
+TEST_F(StartUp, RegainsEnergyOverRestartsAndResumesAndCountsFromNowAfterAClockSetBack) {
     start();
     data().decreaseEnergy(500, 0);
     restart(45min);
@@ -41,7 +41,9 @@ TEST_F(StartUp, RegainsEnergyOverRestartsAndResumesButNotFromAClockSetBack) {
     restart(-1h);
     leaveFor(0s);
     EXPECT_EQ(data().getEnergy(), 300);
-    EXPECT_EQ(game().time.nextUpdateInSec(), 1800 + 3600);
+    EXPECT_EQ(game().time.nextUpdateInSec(), 1800);
+    leaveFor(30min);
+    EXPECT_EQ(data().getEnergy(), 400);
 }
 
 TEST_F(StartUp, RefusesADamagedStoreAndLeavesItAlone) {

@@ -17,6 +17,12 @@ void TimeManager::init(bool firstLaunch) {
 }
 
 void TimeManager::refresh() {
+    // Counted from a time that a clock running fast once stamped, no life would come back until the clock
+    // had caught up with it.
+    if (data_.getEnergyLastUpdateTime() > clock_.now()) {
+        data_.restartEnergyCountdown();
+        return;
+    }
     const auto steps = static_cast<int>(secondsSinceUpdate() / ENERGY_INCREASE_INTERVAL);
     if (steps > 0) {
         data_.increaseEnergy(steps * ENERGY_INCREASE_QTY, ENERGY_MAX);

@@ -32,12 +32,26 @@ TEST_F(Energy, CatchesUpInWholeStepsAtALaunch) {
     for (const auto& [before, away, after, secondsToGo] : {Case{200, 2h, 500, 1800},
                                                            {300, 45min, 400, 1800},
                                                            {300, 20min, 300, 600},
-                                                           {300, -1h, 300, 5400},
+                                                           // After a clock that ran fast.
+                                                           {300, -1h, 300, 1800},
+                                                           {300, -std::chrono::years(3), 300, 1800},
                                                            {0, std::chrono::years(5000), 500, 1800}}) {
         launch(before, away);
         EXPECT_EQ(data->getEnergy(), after);
         EXPECT_EQ(time->nextUpdateInSec(), secondsToGo);
     }
+}
+
+TEST_F(Energy, CountsFromNowAtACatchUpAfterAClockThatRanFast) {
+    launch(300, 0s);
+    // Put right after a day that it ran fast.
+    clock.move(-24h);
+    time->refresh();
+    EXPECT_EQ(time->nextUpdateInSec(), 1800);
+    clock.move(30min);
+    time->refresh();
+    EXPECT_EQ(data->getEnergy(), 400);
+    EXPECT_EQ(time->nextUpdateInSec(), 1800);
 }
 
 TEST_F(Energy, StepsOnWhateverIsSpentAndAlsoWhenFull) {
