@@ -230,6 +230,21 @@ TEST_F(Hub, TheStatisticsAreRoundedAndGrouped) {
     EXPECT_TRUE(anna.game().scenes.isCurrent(scenes::HUB));
 }
 
+TEST_F(Hub, TheStatisticsShowNoFigureBelowNoneNorPastTheLargest) {
+    Json player = replies::player();
+    player.set("sfidePerse", -2);
+    player.set("montepremiMedio", 1e300);
+    config = replies::config(player);
+    open();
+    openChallenges({});
+    anna.tapOn("btn_stats");
+    anna.waitFor(scenes::STATS);
+    const auto texts = anna.texts();
+    EXPECT_THAT(std::vector(std::ranges::find(texts, "Sconfitte"), texts.end()),
+                ElementsAre("Sconfitte", "0", "Pareggi", "1", "Scalate Finite", "4", "Media Montepremi",
+                            "9.223.372.036.854.775.807"));
+}
+
 TEST_F(Hub, RemindsOfTodaysObjectiveOverTheSettingsWhenTheOpeningAdvertEnds) {
     anna.start();
     anna.hurryToHub();

@@ -1,7 +1,9 @@
 #include "managers/server/Records.h"
 
 #include <algorithm>
+#include <cmath>
 #include <functional>
+#include <limits>
 
 namespace vorbela {
 namespace {
@@ -98,8 +100,17 @@ std::optional<std::optional<Duration>> readShowTime(const Json& json) {
     return seconds ? std::make_optional(std::optional<Duration>(*seconds * 1s)) : std::nullopt;
 }
 
+/// A whole number of things: below 0 it is none, and past what the game counts it is the most that it does.
+std::optional<int> readCount(const Json& json) {
+    const auto count = json.number();
+    if (!count || *count != std::trunc(*count)) {
+        return std::nullopt;
+    }
+    return static_cast<int>(std::clamp<double>(*count, 0, std::numeric_limits<int>::max()));
+}
+
 std::optional<std::array<int, 3>> readDiamondTable(const Json& json) {
-    const auto counts = listOf(&Json::smallInteger)(json);
+    const auto counts = listOf(readCount)(json);
     if (!counts || counts->size() < 3) {
         return std::nullopt;
     }

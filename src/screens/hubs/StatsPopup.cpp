@@ -5,6 +5,10 @@
 #include "ui/Label.h"
 #include "utilities/utils.h"
 
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
 namespace vorbela {
 namespace {
 
@@ -19,6 +23,13 @@ constexpr float LABEL_Y = 13;
 constexpr float LABEL_SCALE = 0.7F;
 constexpr Vec2 FIGURE_LEFT{15, 15};
 constexpr float FIGURE_SCALE = 1.5F;
+
+/// Whole, and within what a figure can show: below 0 it is 0, and past the largest it is the largest.
+std::int64_t figureOf(double value) {
+    // The first double that no figure holds.
+    constexpr double BEYOND = 0x1p63;
+    return value >= BEYOND ? std::numeric_limits<std::int64_t>::max() : value > 0 ? std::llround(value) : 0;
+}
 
 } // namespace
 
@@ -35,7 +46,7 @@ void StatsPopup::build() {
         {"Sconfitte", user.sfidePerse},
         {"Pareggi", user.sfidePareggiate},
         {"Scalate Finite", user.scalateCompletate},
-        {"Media Montepremi", std::llround(user.montepremiMedio)},
+        {"Media Montepremi", figureOf(user.montepremiMedio)},
     };
     float y = FIRST_ROW_Y;
     for (const auto& [label, figure] : rows) {
@@ -53,9 +64,11 @@ void StatsPopup::addRow(Node& popup, float y, const char* label, std::int64_t fi
     Node& row = popup.addAt<Group>({0, y});
     addWords(row, context_.kit(),
              {.text = label, .at = {0, LABEL_Y}, .origin = Align::Right, .scale = LABEL_SCALE});
-    addFigures(
-        row, context_.kit(),
-        {.text = utils::comma_value(figure), .at = FIGURE_LEFT, .origin = Align::Left, .scale = FIGURE_SCALE})
+    addFigures(row, context_.kit(),
+               {.text = utils::comma_value(std::max<std::int64_t>(figure, 0)),
+                .at = FIGURE_LEFT,
+                .origin = Align::Left,
+                .scale = FIGURE_SCALE})
         .shrinkToFit(COLUMN_WIDTH);
 }
 

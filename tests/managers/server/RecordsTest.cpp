@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 namespace vorbela {
 namespace {
 
@@ -48,6 +50,18 @@ TEST(Records, KeepTheShowsTimesWithinATimersReach) {
     EXPECT_EQ(startOf(-1e300), 0s);
     EXPECT_GT(startOf(1e300), std::chrono::years(1));
     EXPECT_LT(startOf(1e300), std::chrono::years(100));
+}
+
+TEST(Records, CountNoDiamondsBelowNoneNorPastTheMost) {
+    const auto tableOf = [](Json counts) {
+        return readConfig(with(replies::config(), "diamondsForObjective", std::move(counts)))
+            .value()
+            .diamondsForObjective;
+    };
+    constexpr int MOST = std::numeric_limits<int>::max();
+    EXPECT_EQ(tableOf(Json::Array{-1'000'000, 0, 2}), (std::array{0, 0, 2}));
+    EXPECT_EQ(tableOf(Json::Array{1, 1e300, -1e300}), (std::array{1, MOST, 0}));
+    EXPECT_FALSE(readConfig(with(replies::config(), "diamondsForObjective", Json::Array{0, 1.5, 2})));
 }
 
 TEST(Records, FindThePlayersOwnEntryInAnOutcome) {
