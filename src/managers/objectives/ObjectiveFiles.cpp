@@ -5,6 +5,8 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
+
 namespace vorbela {
 namespace {
 
@@ -154,8 +156,14 @@ void ObjectiveFiles::saveEarnedPrize(const Prize& prize) const {
 std::optional<Prize> ObjectiveFiles::loadEarnedPrize() const {
     const Json saved = read(CURRENT_FILE);
     const auto receipt = saved["receipt"].text();
-    return receipt ? std::optional(Prize{*receipt, whole(saved["coins"]), whole(saved["diamonds"])})
-                   : std::nullopt;
+    const auto coins = saved["coins"].smallInteger();
+    const auto diamonds = saved["diamonds"].smallInteger();
+    // A prize that no objective pays is a damaged file, as much as one that cannot be read.
+    if (!receipt || !coins || !diamonds || std::ranges::count(objectives::OBJECTIVE_PRIZES, *coins) == 0 ||
+        *diamonds < 0) {
+        return std::nullopt;
+    }
+    return Prize{*receipt, *coins, *diamonds};
 }
 
 void ObjectiveFiles::saveOwedDiamonds(const std::optional<OwedDiamonds>& owed) const {

@@ -152,6 +152,25 @@ TEST_F(ObjectivesManagerTest, AnInterruptedPaymentIsFinishedOnceEvenOnAnotherDay
     }
 }
 
+TEST_F(ObjectivesManagerTest, APrizeThatNoObjectivePaysIsADamagedFile) {
+    configure(17);
+    for (const char* prize :
+         {R"({"receipt": "r1", "coins": -500, "diamonds": 0})",
+          R"({"receipt": "r2", "coins": 1000000, "diamonds": 1})",
+          R"({"receipt": "r3", "coins": 100, "diamonds": 1})",
+          R"({"receipt": "r4", "coins": 150, "diamonds": -1000000})",
+          R"({"receipt": "r5", "coins": 150.5, "diamonds": 1})", R"({"receipt": "r6", "diamonds": 1})"}) {
+        SCOPED_TRACE(prize);
+        ASSERT_TRUE(sandbox.write(CURRENT, prize));
+        toasts.clear();
+        restart();
+        configure(17);
+        EXPECT_EQ(data.getCoins(), 0);
+        EXPECT_THAT(toasts, IsEmpty());
+        EXPECT_THAT(network.pending, IsEmpty());
+    }
+}
+
 TEST_F(ObjectivesManagerTest, DiamondsAreAskedForAgainAfterAKillUnlessTheyHaveArrived) {
     configure(17);
     reachBothGoals();
