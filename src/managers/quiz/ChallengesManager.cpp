@@ -91,12 +91,17 @@ bool ChallengesManager::isInvited(const ChallengeRecord& challenge) const {
 void ChallengesManager::payWonChallenges() {
     std::vector<std::int64_t> won;
     for (const ChallengeRecord& challenge : challengesList_) {
-        if (isWinner(challenge)) {
+        if (isWinner(challenge) && !paidWins_.contains(challenge.id)) {
             won.push_back(challenge.id);
         }
     }
-    if (!won.empty()) {
-        countWins(links_.store.payChallenges(won).value_or(0));
+    if (won.empty()) {
+        return;
+    }
+    if (const auto paid = links_.store.payChallenges(won)) {
+        // A paid win stays paid: the next visit looks only at wins that it has not seen.
+        paidWins_.insert(won.begin(), won.end());
+        countWins(*paid);
     }
 }
 

@@ -11,6 +11,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <unordered_set>
 #include <vector>
 
 namespace vorbela {
@@ -96,6 +97,8 @@ private:
 
     Links links_;
     std::vector<ChallengeRecord> challengesList_;
+    /// Wins of the list that the store holds as paid.
+    std::unordered_set<std::int64_t> paidWins_;
     Scope scope_;
 };
 

@@ -156,6 +156,27 @@ TEST_F(ChallengesManagerTest, AWinIsPaidOnceWhicheverReplyTellsOfIt) {
     EXPECT_EQ(objectives.counters()[Counter::WonCoins], 4);
 }
 
+TEST_F(ChallengesManagerTest, AWinThatTheListPaidByTheServersIdIsNotPaidAgainByItsTurn) {
+    list({challenge(9, "SECOND_PLAYER_WON")});
+    EXPECT_EQ(data.getCoins(), 200);
+    end();
+    network.answer(outcome("WON", 9));
+    ASSERT_TRUE(verdict);
+    EXPECT_EQ(data.getCoins(), 200);
+    EXPECT_EQ(objectives.counters()[Counter::WonChallenges], 1);
+}
+
+TEST_F(ChallengesManagerTest, AListIsCheckedForWinsToPayOnce) {
+    list({challenge(5, "SECOND_PLAYER_WON")});
+    // Were the list checked again, it would find the win unpaid.
+    ASSERT_TRUE(Database::open(documents.path() / "data.db", Database::Mode::ReadWrite)
+                    ->run("DELETE FROM VRO_PAIDCHALLENGES"));
+    list({challenge(5, "SECOND_PLAYER_WON")});
+    EXPECT_EQ(data.getCoins(), 200);
+    list({challenge(5, "SECOND_PLAYER_WON"), challenge(6, "SECOND_PLAYER_WON")});
+    EXPECT_EQ(data.getCoins(), 400);
+}
+
 TEST_F(ChallengesManagerTest, AListOfWinsIsPaidInOneWrite) {
     // Every write moves on the counter in the file's header.
     const auto writes = [this] {
