@@ -104,6 +104,8 @@ TEST_F(DeviceIds, LeavesOneThatCannotBeReadAndSaysSo) {
         EXPECT_THAT(idNow(), AllOf(HasSubstr(folder.path().string()), HasSubstr("device-id")));
     }
     EXPECT_EQ(std::filesystem::status(file).permissions(), std::filesystem::perms::none);
+    // As any user may read his own file.
+    std::filesystem::permissions(file, std::filesystem::perms::owner_read);
     EXPECT_EQ(readFile(file), made + "\n");
 }
 
