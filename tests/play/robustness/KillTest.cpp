@@ -311,7 +311,8 @@ bool dropCapabilities(std::initializer_list<int> capabilities) {
         return false;
     }
     for (const int capability : capabilities) {
-        if (::prctl(PR_CAPBSET_DROP, capability, 0, 0, 0) != 0) {
+        // Only root would gain them back by running a program; another user may not narrow the bound.
+        if (::prctl(PR_CAPBSET_DROP, capability, 0, 0, 0) != 0 && (errno != EPERM || ::geteuid() == 0)) {
             return false;
         }
     }
@@ -355,6 +356,18 @@ const std::array REFUSALS{
 };
 
 struct Refusals : Kills, testing::WithParamInterface<Refusal> {
+    Refusals() {
+        // The embedded server would stop at its own files before the game reached data.db.
+        std::ofstream(settings) << fmt::format("[server]\nurl = \"{}\"\nsigning_key = \"{}\"\n",
+                                               server.settings().url, server.settings().signingKey);
+    }
+
+    std::vector<std::string> arguments() {
+        std::vector<std::string> all = Kills::arguments();
+        all.insert(all.end(), {"--settings", settings.string()});
+        return all;
+    }
+
     /// Makes every file and folder below the data folder readable, and writable only with `writable`.
     void lock(bool writable) const {
         const fs::perms files = fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read |
@@ -366,6 +379,10 @@ struct Refusals : Kills, testing::WithParamInterface<Refusal> {
         }
         fs::permissions(folder.path(), folders);
     }
+
+    TestServer server;
+    TempFolder elsewhere;
+    fs::path settings = elsewhere.path() / "settings.toml";
 };
 
 TEST_P(Refusals, AFolderThatCannotBeWrittenLosesNothing) {
@@ -391,10 +408,10 @@ TEST_P(Refusals, AFolderThatCannotBeWrittenLosesNothing) {
     if (status == NOT_REFUSED) {
         GTEST_SKIP() << game.errors();
     }
-    // Either the game plays on, or it says what stops it.
+    // Either the game plays on, or it says what stops it: the file that holds the coins.
     EXPECT_LT(status, 128) << game.errors();
     if (status != 0) {
-        EXPECT_THAT(game.errors(), testing::HasSubstr(folder.path().string()));
+        EXPECT_THAT(game.errors(), testing::HasSubstr(probes.existing));
     }
     EXPECT_EQ(inspect().coins, held.coins);
 }
