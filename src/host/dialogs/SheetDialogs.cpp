@@ -9,6 +9,7 @@ namespace vorbela::host {
 
 void SheetDialogs::show(Alert alert, Callback<int> onButton) {
     stage_.cancelTouch();
+    alert.text = SystemSheet::heldText(std::move(alert.text));
     Node& sheet = stage_.system().add<SystemSheet>(alert, [this](int button) { answerTop(button); });
     stack_.push_back({std::move(alert), std::move(onButton), &sheet});
     tidy();

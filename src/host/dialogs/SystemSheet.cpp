@@ -1,5 +1,6 @@
 #include "host/dialogs/SystemSheet.h"
 
+#include "platform/core/Utf8.h"
 #include "platform/device/Graphics.h"
 #include "platform/display/Shapes.h"
 #include "platform/widgets/Button.h"
@@ -111,6 +112,15 @@ void addCard(Node& ground, Vec2 size) {
 }
 
 } // namespace
+
+std::string SystemSheet::heldText(std::string text) {
+    if (text.size() > MOST_TEXT_BYTES) {
+        // Laid out whole, a text of megabytes would hold up the game for seconds.
+        text.resize(utf8::previous(text, MOST_TEXT_BYTES + 1));
+        text += "…";
+    }
+    return text;
+}
 
 SystemSheet::SystemSheet(Runtime& runtime, const Alert& alert, const std::function<void(int)>& onButton)
     : Group(runtime) {

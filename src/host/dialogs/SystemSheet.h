@@ -9,6 +9,10 @@ namespace vorbela::host {
 /// stand side by side and others below one another; what is too long for the screen scrolls.
 class SystemSheet : public Group {
 public:
+    /// As much of a text as a reader takes from an alert, some forty lines: a longer one is cut, with "…".
+    static constexpr std::size_t MOST_TEXT_BYTES = 2000;
+    static std::string heldText(std::string text);
+
     /// `onButton` gets the index of the button that is pressed. The sheet does not remove itself.
     SystemSheet(Runtime& runtime, const Alert& alert, const std::function<void(int)>& onButton);
 };

@@ -1,4 +1,6 @@
 #include "host/HostFixture.h"
+#include "host/dialogs/SystemSheet.h"
+#include "platform/core/Utf8.h"
 #include "platform/display/Shapes.h"
 
 namespace vorbela::host {
@@ -75,6 +77,23 @@ TEST_F(SheetDialogsTest, KeepEveryButtonWithinReachHoweverLongTheAlert) {
     EXPECT_TRUE(Rect::at({}, SCREEN_SIZE).contains(last));
     host->tap(last);
     EXPECT_THAT(answers, ElementsAre(11));
+}
+
+TEST_F(SheetDialogsTest, HoldAsMuchOfATextAsAnAlertCan) {
+    const std::string kept(SystemSheet::MOST_TEXT_BYTES, 'k');
+    ask({"Kept", kept, {"OK"}});
+    EXPECT_EQ(host->topDialog().value().text, kept);
+    // Of two bytes each, so that a cut could fall inside one.
+    std::string huge = "x";
+    while (huge.size() < 7'000'000) {
+        huge += "è";
+    }
+    ask({"Cut", huge, {"OK"}});
+    const std::string shown = host->topDialog().value().text;
+    EXPECT_LE(shown.size(), SystemSheet::MOST_TEXT_BYTES + std::string_view("…").size());
+    EXPECT_TRUE(shown.ends_with("è…"));
+    EXPECT_EQ(utf8::repaired(shown), shown);
+    EXPECT_TRUE(huge.starts_with(shown.substr(0, shown.size() - std::string_view("…").size())));
 }
 
 } // namespace
