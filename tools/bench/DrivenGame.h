@@ -23,6 +23,7 @@ public:
 
     explicit operator bool() const { return static_cast<bool>(drive_); }
     host::HeadlessHost& host() const { return (*drive_)->host(); }
+    Context& context() const { return (*drive_)->context(); }
 
     /// Enters a screen, again if it is the current one, and lets its first request be answered.
     template <class Params>
