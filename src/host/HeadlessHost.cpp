@@ -7,6 +7,7 @@
 #include "host/system/Clocks.h"
 #include "host/system/DataFolder.h"
 #include "host/system/DesktopSystem.h"
+#include "host/system/WorkerThread.h"
 
 #include <utility>
 
@@ -38,6 +39,7 @@ HeadlessHost::HeadlessHost(const HostOptions& options, DataFolder folder,
 void HeadlessHost::wait(Duration span) {
     while (span > 0us) {
         network().settle(NETWORK_PATIENCE);
+        worker().settle(NETWORK_PATIENCE);
         deliverReplies();
         const Duration step = std::min(span, FRAME_TIME);
         clock_.move(step);

@@ -15,8 +15,8 @@ public:
     /// Fails when the data folder cannot be had.
     static Result<std::unique_ptr<HeadlessHost>> open(const HostOptions& options);
 
-    /// Runs frames for this long, moving the wall clock too. Before each, the requests in flight finish and
-    /// are delivered; none is awaited for more than five real seconds.
+    /// Runs frames for this long, moving the wall clock too. Before each, the requests in flight and the work
+    /// given to the worker finish and are delivered; none is awaited for more than five real seconds.
     void wait(Duration span);
     /// Moves the wall clock only.
     void moveClock(Duration span);

@@ -6,6 +6,7 @@
 #include "host/network/CurlNetwork.h"
 #include "host/system/DataFolder.h"
 #include "host/system/DesktopSystem.h"
+#include "host/system/WorkerThread.h"
 #include "host/web/DesktopWebView.h"
 #include "platform/display/Shapes.h"
 
@@ -41,7 +42,8 @@ Host::Host(const HostOptions& options, DataFolder folder, std::shared_ptr<const 
       network_(std::make_unique<CurlNetwork>(sandbox_)),
       dialogs_(std::make_unique<SheetDialogs>(stage_)),
       webView_(std::make_unique<DesktopWebView>(stage_, sandbox_, *network_)),
-      device_{*system_, *clock_, sandbox_, *audio_, *network_, *dialogs_, *webView_} {
+      worker_(std::make_unique<WorkerThread>()),
+      device_{*system_, *clock_, sandbox_, *audio_, *network_, *dialogs_, *webView_, *worker_} {
     if (const auto& notice = folder_->notice()) {
         log_.warn(*notice);
     }
@@ -104,6 +106,7 @@ void Host::advance(Duration elapsed) {
 
 void Host::deliverReplies() {
     network_->deliver();
+    worker_->deliver();
     tidy();
 }
 

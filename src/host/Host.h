@@ -14,6 +14,7 @@ class DesktopGraphics;
 class DesktopSystem;
 class DesktopWebView;
 class SheetDialogs;
+class WorkerThread;
 
 /// The desktop as an application sees it: a runtime, a stage and a device. `WindowedHost` drives them from a
 /// window, `HeadlessHost` on command. The application must be destroyed before its host.
@@ -54,6 +55,7 @@ protected:
     DesktopAudio& audio() const { return *audio_; }
     CurlNetwork& network() const { return *network_; }
     SheetDialogs& dialogs() const { return *dialogs_; }
+    WorkerThread& worker() const { return *worker_; }
 
 private:
     std::unique_ptr<DataFolder> folder_;
@@ -68,6 +70,7 @@ private:
     std::unique_ptr<CurlNetwork> network_;
     std::unique_ptr<SheetDialogs> dialogs_;
     std::unique_ptr<DesktopWebView> webView_;
+    std::unique_ptr<WorkerThread> worker_;
     Device device_;
     bool suspended_ = false;
     bool exited_ = false;

@@ -6,6 +6,7 @@
 #include "host/system/Clocks.h"
 #include "host/system/DataFolder.h"
 #include "host/system/DesktopSystem.h"
+#include "host/system/WorkerThread.h"
 
 #include <thread>
 
@@ -65,6 +66,7 @@ WindowedHost::WindowedHost(const HostOptions& options, DataFolder folder, Subsys
       framesLeft_(options.quitAfterFrames) {
     audio().openDevice();
     network().onNews = wakeEventLoop;
+    worker().onNews = wakeEventLoop;
     // Loading libcurl would hold up the window's graphics driver, and the first frame.
     network().deferLibrary();
     system().browser = [](const std::string& url) { SDL_OpenURL(url.c_str()); };

@@ -10,6 +10,7 @@ FakeHost::FakeHost() : sandbox(installedResources(), documents.path(), temporary
 
 void FakeHost::wait(Duration span) {
     while (span > 0us) {
+        worker.finish();
         const Duration step = std::min(span, std::max(FRAME_TIME, runtime.idleTime().value_or(span)));
         clock.move(step);
         runtime.advance(step);

@@ -12,7 +12,7 @@ namespace vorbela {
 struct FakeHost {
     FakeHost();
 
-    /// Runs frames for this long, moving the wall clock too.
+    /// Runs frames for this long, moving the wall clock too. The worker finishes its work before each.
     void wait(Duration span);
     void tap(Vec2 point) { swipe(point, point); }
     void swipe(Vec2 from, Vec2 to);
@@ -37,7 +37,8 @@ struct FakeHost {
     FakeNetwork network;
     FakeDialogs dialogs;
     FakeWebView webView;
-    Device device{system, clock, sandbox, audio, network, dialogs, webView};
+    FakeWorker worker;
+    Device device{system, clock, sandbox, audio, network, dialogs, webView, worker};
     Runtime runtime{graphics, log, 1};
     Stage stage{runtime};
 

@@ -5,7 +5,10 @@
 
 #include <atomic>
 #include <deque>
+#include <functional>
 #include <map>
+#include <utility>
+#include <vector>
 
 namespace vorbela {
 
@@ -125,6 +128,27 @@ public:
 
 private:
     std::optional<std::string> address_;
+};
+
+/// Does its work on the caller's thread, when told.
+class FakeWorker final : public Worker {
+public:
+    void run(std::function<void()> work, Callback<> onDone) override {
+        pieces_.push_back({std::move(work), std::move(onDone)});
+    }
+
+    /// Does every piece given so far, each followed by its `onDone`.
+    void finish() {
+        for (auto pieces = std::exchange(pieces_, {}); auto& [work, onDone] : pieces) {
+            if (!onDone.abandoned()) {
+                work();
+                onDone();
+            }
+        }
+    }
+
+private:
+    std::vector<std::pair<std::function<void()>, Callback<>>> pieces_;
 };
 
 } // namespace vorbela

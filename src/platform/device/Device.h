@@ -7,6 +7,7 @@
 #include "platform/device/Network.h"
 #include "platform/device/System.h"
 #include "platform/device/WebView.h"
+#include "platform/device/Worker.h"
 
 namespace vorbela {
 
@@ -19,6 +20,7 @@ struct Device {
     Network& network;
     Dialogs& dialogs;
     WebView& webView;
+    Worker& worker;
 };
 
 } // namespace vorbela
