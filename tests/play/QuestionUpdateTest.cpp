@@ -3,6 +3,8 @@
 #include "play/support/Phone.h"
 #include "support/Replies.h"
 
+#include <fmt/core.h>
+
 namespace vorbela {
 namespace {
 
@@ -22,9 +24,9 @@ std::string shippedDatabase(std::string_view changes) {
 struct QuestionUpdate : testing::Test {
     QuestionUpdate() { anna.start(); }
 
-    void acceptUpdate(HttpResponse file, int bytesPerSecond = 0) {
+    void acceptUpdate(HttpResponse file, int bytesPerSecond = 0, int version = 3) {
         Json config = replies::config();
-        config.set("remoteDbVersion", 3);
+        config.set("remoteDbVersion", version);
         config.set("remoteDbURL", server.publish(std::move(file), bytesPerSecond));
         server.answerOnce("getconfig", config.dump());
         anna.leaveFor(0s);
@@ -51,6 +53,54 @@ TEST_F(QuestionUpdate, ASoundDownloadIsAskedFromAtOnceAndAfterARestartAndOnlyIts
     anna.restart();
     EXPECT_EQ(questions().dbVersion(), 3);
     EXPECT_THAT(questions().fetchScalataSingleQuestion().at(0).testoDomanda, StartsWith("Nuova "));
+}
+
+/// Every row of both tables, each value with its kind.
+std::string rowsOf(const std::filesystem::path& file) {
+    const auto db = Database::open(file, Database::Mode::ReadOnly);
+    return db
+        ->value(R"(SELECT (SELECT group_concat(row, ';') FROM (SELECT quote(id) || quote(testoDomanda) ||
+                               quote(rispostaGiusta) || quote(rispostaSbagliata) || quote(lasttimeused) AS row
+                               FROM scalata ORDER BY id)) || '|' ||
+                              (SELECT group_concat(row, ';') FROM (SELECT quote(id) || quote(parentId) ||
+                               quote(nextquestionId) || quote(groupSize) || quote(numRisposte) ||
+                               quote(risposta1) || quote(risposta2) || quote(risposta3) || quote(risposta4) ||
+                               quote(rispostaEsatta) || quote(tema) || quote(testoDomanda) ||
+                               quote(lasttimeused) AS row FROM domande ORDER BY id)))")
+        .text()
+        .value_or("");
+}
+
+TEST_F(QuestionUpdate, WhatRealServersSendIsInstalledAsItCame) {
+    const Sandbox& sandbox = anna.game().device.sandbox;
+    const auto installed = *sandbox.pathOf({"questions.db", Folder::Documents});
+    constexpr std::string_view FIRST_MEMBER = "(SELECT min(id) FROM domande WHERE id <> parentId)";
+    const std::string cases[] = {
+        "UPDATE scalata SET testoDomanda = printf('%.*c?', 200, 'x') WHERE id = 1001",
+        "UPDATE domande SET risposta1 = printf('%.*c', 60, 'm') WHERE id = (SELECT min(id) FROM domande)",
+        "UPDATE domande SET testoDomanda = (SELECT testoDomanda FROM scalata WHERE id = 1002) WHERE id = "
+        "(SELECT max(id) FROM domande)",
+        "UPDATE scalata SET rispostaSbagliata = rispostaGiusta WHERE id = 1003",
+        fmt::format("UPDATE domande SET id = 7 WHERE id = {}", FIRST_MEMBER),
+        "UPDATE domande SET numRisposte = 3, risposta3 = 'Forse' WHERE id = "
+        "(SELECT min(id) FROM domande WHERE tema = 'PARIGLIA')",
+        "UPDATE scalata SET testoDomanda = 'Chi' || char(9) || 'vince?' WHERE id = 1004",
+        "UPDATE domande SET tema = 'Un altro tema', nextquestionId = 99 WHERE id <> parentId",
+        "UPDATE domande SET groupSize = 1 WHERE id <> parentId",
+        "UPDATE scalata SET id = 2147483647, lasttimeused = 1700000000 WHERE id = 1005",
+    };
+    int version = 3;
+    for (const std::string& change : cases) {
+        SCOPED_TRACE(change);
+        const std::string sent = shippedDatabase(change);
+        const TempFolder folder;
+        ASSERT_TRUE(writeFile(folder.path() / "sent.db", sent));
+        acceptUpdate({.status = 200, .body = sent}, 0, version);
+        EXPECT_EQ(anna.dialog().title, "");
+        EXPECT_EQ(questions().dbVersion(), version++);
+        EXPECT_EQ(rowsOf(installed), rowsOf(folder.path() / "sent.db"));
+        EXPECT_THAT(questions().fetchSpiedinoQuestions(), SizeIs(4));
+    }
 }
 
 TEST_F(QuestionUpdate, AnyOtherDownloadChangesNothingAndThePlayerIsTold) {

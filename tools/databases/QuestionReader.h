@@ -1,5 +1,6 @@
 #pragma once
 
+#include "databases/QuestionRules.h"
 #include "host/graphics/Typeface.h"
 #include "managers/quiz/QuestionBank.h"
 

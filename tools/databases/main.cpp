@@ -78,7 +78,17 @@ int makeQuestions(const path& output, const path& folder, const path& font, cons
                                 "deviations from chance: make wrong answers of other lengths",
                                 MAX_TELL_DEVIATIONS));
     }
-    return make(output, [&reader](Database& db) { return writeQuestions(db, reader.bank()); });
+    return make(output, [&reader](Database& db) {
+        if (!writeQuestions(db, reader.bank())) {
+            return false;
+        }
+        // What the game would refuse from a server it must not ship.
+        const auto fault = unusableBecause(db);
+        if (fault) {
+            fmt::print(stderr, "{}\n", *fault);
+        }
+        return !fault;
+    });
 }
 
 } // namespace

@@ -1,23 +1,13 @@
 #include "managers/quiz/QuestionBank.h"
 
-#include "platform/core/Utf8.h"
-#include "platform/display/LineBreaking.h"
-
 #include <fmt/core.h>
 
 #include <algorithm>
-#include <cctype>
-#include <optional>
-#include <set>
+#include <array>
+#include <numeric>
 
 namespace vorbela {
 namespace {
-
-using Room = QuestionRules::Room;
-
-const Room THEME_ROOM{.font = {SYSTEM_FONT_BOLD, 16}, .width = 320, .lines = 1};
-const Room QUESTION_ROOM{.font = {SYSTEM_FONT, 15}, .width = 320, .lines = 4};
-const Room ANSWER_ROOM{.font = {SYSTEM_FONT, 14}, .width = 170, .lines = 2};
 
 constexpr std::string_view SCHEMA = R"(
     CREATE TABLE scalata (
@@ -28,40 +18,106 @@ constexpr std::string_view SCHEMA = R"(
         numRisposte INTEGER, risposta1 TEXT, risposta2 TEXT, risposta3 TEXT, risposta4 TEXT,
         rispostaEsatta INTEGER, tema TEXT, testoDomanda TEXT, lasttimeused INTEGER))";
 
-/// What is left of a question without its case, spacing and punctuation.
-std::string wording(std::string_view text) {
-    std::string letters;
-    for (const unsigned char byte : text) {
-        if (std::ispunct(byte) == 0 && byte != ' ') {
-            letters += static_cast<char>(std::tolower(byte));
+/// The largest id that a challenge carries.
+constexpr std::string_view ID_IN_RANGE = "id BETWEEN 1 AND 2147483647";
+
+struct RowFault {
+    std::string_view table;
+    std::string condition;
+    std::string_view reason;
+};
+
+/// A text that the panel can show.
+std::string shown(std::string_view column) {
+    return fmt::format("(typeof({0}) = 'text' AND {0} <> '')", column);
+}
+
+std::vector<RowFault> rowFaults() {
+    return {
+        {"scalata", fmt::format("NOT ({})", ID_IN_RANGE),
+         "the id is not a whole number from 1 to 2147483647"},
+        {"scalata", "NOT " + shown("testoDomanda"), "the question is empty"},
+        {"scalata", fmt::format("NOT {} OR NOT {}", shown("rispostaGiusta"), shown("rispostaSbagliata")),
+         "an answer is empty"},
+        {"domande", fmt::format("NOT ({})", ID_IN_RANGE),
+         "the id is not a whole number from 1 to 2147483647"},
+        {"domande", "NOT " + shown("testoDomanda"), "the question is empty"},
+        {"domande", "typeof(numRisposte) <> 'integer' OR numRisposte NOT IN (2, 3, 4)",
+         "the number of answers is not 2, 3 or 4"},
+        {"domande", "typeof(rispostaEsatta) <> 'integer' OR rispostaEsatta NOT BETWEEN 1 AND numRisposte",
+         "the right answer is not a whole number among its answers"},
+        {"domande",
+         fmt::format("NOT {} OR NOT {} OR (numRisposte > 2 AND NOT {}) OR (numRisposte > 3 AND NOT {})",
+                     shown("risposta1"), shown("risposta2"), shown("risposta3"), shown("risposta4")),
+         "an answer is empty"},
+    };
+}
+
+/// The heads of the sets' pool by the questions that the draw takes with each: 1 to 4, or 0 for a group that
+/// it leaves out, as it has not the askable rows that its head counts.
+using HeadsBySize = std::array<std::int64_t, SPIEDINO_LENGTH + 1>;
+
+HeadsBySize headsBySize(const Database& db) {
+    const auto select = fmt::format(
+        R"(SELECT CASE WHEN groupSize = 1 THEN ({0}) WHEN groupSize =
+                      (SELECT count(*) FROM domande AS member WHERE member.parentId = head.id AND {0})
+                  THEN groupSize ELSE 0 END AS size, count(*)
+           FROM domande AS head WHERE {1} GROUP BY size)",
+        questionRows::ASKABLE, questionRows::setHeads());
+    HeadsBySize heads{};
+    db.forEach(select, {}, [&heads](Database::Row& row) {
+        const auto size = row[0].integer().value_or(0);
+        heads.at(static_cast<std::size_t>(std::clamp<std::int64_t>(size, 0, SPIEDINO_LENGTH))) +=
+            row[1].integer().value_or(0);
+    });
+    return heads;
+}
+
+/// The draw walks the shuffled heads and takes each group that still fits. It falls short when the groups
+/// that it took leave some room, and every group in the pool that would fit that room was taken already: the
+/// others came while the room was smaller, or are too large for it.
+bool someOrderFallsShort(const HeadsBySize& pool) {
+    for (int room = 1; room <= SPIEDINO_LENGTH; ++room) {
+        const int taken = SPIEDINO_LENGTH - room;
+        std::int64_t fitting = 0;
+        for (int size = 1; size <= room; ++size) {
+            fitting += size * pool.at(static_cast<std::size_t>(size));
+        }
+        // The rest of what was taken is one group larger than the room: two would be more than a set.
+        const auto rest = taken - fitting;
+        if (rest == 0 || (rest > room && rest <= taken && pool.at(static_cast<std::size_t>(rest)) > 0)) {
+            return true;
         }
     }
-    return letters;
+    return false;
 }
 
-std::vector<std::string_view> words(std::string_view text) {
-    std::vector<std::string_view> all;
-    for (std::size_t start = 0; start <= text.size();) {
-        const std::size_t end = std::min(text.find(' ', start), text.size());
-        all.push_back(text.substr(start, end - start));
-        start = end + 1;
-    }
-    return all;
-}
-
-/// What keeps a text off the panel, if anything does.
-std::optional<std::string_view> flawOf(std::string_view text) {
-    if (text.empty()) {
-        return "is empty";
-    }
-    if (utf8::repaired(text) != text) {
-        return "is not UTF-8";
-    }
-    // The panel would break the line, or show a box.
-    if (std::ranges::any_of(text, [](unsigned char byte) { return byte < ' ' || byte == 0x7F; })) {
-        return "holds a control character";
-    }
-    return std::nullopt;
+/// Whatever the pool holds, of the heads used longest ago: with more heads than that, any of them may be.
+bool somePoolFallsShort(const HeadsBySize& heads) {
+    const std::int64_t total = std::accumulate(heads.begin(), heads.end(), std::int64_t{0});
+    const std::int64_t poolSize = std::min<std::int64_t>(total, questionRows::POOL_LIMIT);
+    // Beyond four groups of a size, more change nothing of the walk.
+    constexpr std::int64_t MANY = SPIEDINO_LENGTH;
+    HeadsBySize pool{};
+    const auto tryFrom = [&](auto& self, std::size_t size) -> bool {
+        if (size == pool.size()) {
+            std::int64_t chosen = 0;
+            std::int64_t spare = heads[0];
+            for (std::size_t each = 1; each < pool.size(); ++each) {
+                chosen += pool[each];
+                spare += pool[each] == MANY ? heads[each] - MANY : 0;
+            }
+            const auto left = poolSize - chosen;
+            return left >= 0 && left <= spare && someOrderFallsShort(pool);
+        }
+        for (pool[size] = 0; pool[size] <= std::min(heads[size], MANY); ++pool[size]) {
+            if (self(self, size + 1)) {
+                return true;
+            }
+        }
+        return false;
+    };
+    return tryFrom(tryFrom, 1);
 }
 
 bool insertScalata(Database& db, const Question& question) {
@@ -89,118 +145,66 @@ bool insertGroup(Database& db, const Questions& group) {
 
 } // namespace
 
-void QuestionRules::checkScalata(const Question& question) {
-    claimId(question.id, scalataIds_);
-    if (question.risposte.size() != 2 || question.indiceGiusta != 1) {
-        refuse("expected the right answer and the wrong one");
-    }
-    checkTexts(question, MAX_SCALATA_CHARACTERS);
+namespace questionRows {
+
+std::string setHeads() {
+    return fmt::format("id = parentId AND groupSize IN (1, 2, 3, 4) AND {}", NOT_TIE_TEST);
 }
 
-void QuestionRules::checkDomanda(const Question& question, std::span<const Question> before) {
-    claimId(question.id, domandeIds_);
-    const auto answers = std::ssize(question.risposte);
-    if (answers < Question::MIN_ANSWERS || answers > Question::MAX_ANSWERS) {
-        refuse("a question has two to four answers");
-    } else if (question.indiceGiusta < 1 || question.indiceGiusta > answers) {
-        refuse("the right answer is none of the answers");
-    }
-    checkTexts(question, MAX_DOMANDA_CHARACTERS);
-    if (before.empty()) {
-        checkHead(question);
-    } else {
-        checkMember(question, before);
-    }
+std::string spiedinoSingles() {
+    return fmt::format("{} AND {} AND {}", SINGLE, NOT_TIE_TEST, ASKABLE);
 }
 
-void QuestionRules::refuse(std::string_view reason) {
-    faults_.push_back(fmt::format("{}: {}", place_, reason));
+std::string tieTests() {
+    return fmt::format("{} AND {} AND {}", SINGLE, TWO_ANSWERS, ASKABLE);
 }
 
-void QuestionRules::claimId(QuestionId id, Places<QuestionId>& taken) {
-    if (id <= 0) {
-        refuse("the id is not a positive number");
-    } else if (const auto [first, isNew] = taken.emplace(id, place_); !isNew) {
-        refuse("the id is already used at " + first->second);
-    }
-}
+} // namespace questionRows
 
-void QuestionRules::checkTexts(const Question& question, std::size_t maxCharacters) {
-    const std::string& text = question.testoDomanda;
-    if (const auto flaw = flawOf(text)) {
-        refuse(fmt::format("the question {}", *flaw));
-    } else {
-        if (const auto [first, isNew] = wordings_.emplace(wording(text), place_); !isNew) {
-            refuse("the question is already asked at " + first->second);
-        }
-        if (utf8::length(text) > maxCharacters) {
-            refuse(fmt::format("the question has more than {} characters", maxCharacters));
-        } else if (!fits(text, QUESTION_ROOM)) {
-            refuse("the question does not fit the panel");
-        }
-    }
-    std::set<std::string_view> seen;
-    for (const std::string& answer : question.risposte) {
-        if (const auto flaw = flawOf(answer)) {
-            refuse(fmt::format("an answer {}", *flaw));
-        } else if (!seen.insert(answer).second) {
-            refuse(fmt::format("the answer \"{}\" is given twice", answer));
-        } else if (!fits(answer, ANSWER_ROOM)) {
-            refuse(fmt::format("the answer \"{}\" does not fit its button", answer));
-        }
-    }
-}
-
-void QuestionRules::checkHead(const Question& question) {
-    const std::string theme = question.tema.value_or("");
-    if (const auto flaw = flawOf(theme)) {
-        refuse(fmt::format("the theme {}", *flaw));
-    } else if (!fits(theme, THEME_ROOM)) {
-        refuse("the theme does not fit above the panel");
-    }
-    if (theme == TIE_TEST && question.risposte.size() != Question::MIN_ANSWERS) {
-        refuse("a question of the tie test has two answers");
-    }
-}
-
-void QuestionRules::checkMember(const Question& question, std::span<const Question> before) {
-    if (before.front().tema == TIE_TEST) {
-        refuse("a question of the tie test has no group");
-    } else if (std::ssize(before) >= SPIEDINO_LENGTH) {
-        refuse("a group has four questions at most");
-    } else if (question.id < before.back().id) {
-        refuse("the ids of a group must ascend");
-    }
-}
-
-bool QuestionRules::fits(std::string_view text, const Room& room) const {
-    const auto measure = [&](std::string_view line) { return measure_(room.font, line); };
-    const auto fitsOneLine = [&](std::string_view line) { return measure(line) <= room.width; };
-    return fitsOneLine(text) || (std::ranges::all_of(words(text), fitsOneLine) &&
-                                 breakLines(text, room.width, measure).size() <= room.lines);
-}
-
-std::vector<std::string> faultsOf(const QuestionBank& bank, const MeasureFont& measure) {
-    QuestionRules rules(measure);
-    for (const Question& question : bank.scalata) {
-        rules.at(fmt::format("scalata {}", question.id));
-        rules.checkScalata(question);
-    }
-    for (const Questions& group : bank.groups) {
-        for (std::size_t index = 0; index < group.size(); ++index) {
-            rules.at(fmt::format("domande {}", group[index].id));
-            rules.checkDomanda(group[index], std::span(group).first(index));
-        }
-    }
-    return rules.faults();
+bool makeQuestionTables(Database& db) {
+    return db.run(SCHEMA);
 }
 
 bool writeQuestions(Database& db, const QuestionBank& bank) {
     return db.transaction([&] {
-        return db.run(SCHEMA) &&
+        return makeQuestionTables(db) &&
                std::ranges::all_of(bank.scalata, [&db](const auto& one) { return insertScalata(db, one); }) &&
                std::ranges::all_of(bank.groups, [&db](const auto& group) { return insertGroup(db, group); });
     });
+}
+
+std::optional<std::string> unusableBecause(const Database& db) {
+    for (const auto& [table, condition, reason] : rowFaults()) {
+        const auto select = fmt::format("SELECT quote(id) FROM {} WHERE {} LIMIT 1", table, condition);
+        if (const auto rows = db.rows(select); !rows.empty()) {
+            return fmt::format("{} {}: {}", table, rows[0][0].text().value_or(""), reason);
+        }
+    }
+    return undrawableBecause(db);
+}
+
+std::optional<std::string> undrawableBecause(const Database& db) {
+    using namespace questionRows;
+    const auto any = [&db](std::string_view table, std::string_view condition) {
+        return db.value(fmt::format("SELECT count(*) FROM (SELECT 1 FROM {} WHERE {} LIMIT 1)", table,
+                                    condition))
+                   .integer() == 1;
+    };
+    if (db.value("SELECT count(*) FROM (SELECT 1 FROM scalata LIMIT ?)", {SCALATA_LENGTH}).integer() !=
+        SCALATA_LENGTH) {
+        return fmt::format("scalata: fewer than the {} questions of a climb", SCALATA_LENGTH);
+    }
+    if (!any("domande", spiedinoSingles())) {
+        return "domande: no single question for the help that changes one";
+    }
+    if (!any("domande", tieTests())) {
+        return "domande: no single question with two answers for the tie test";
+    }
+    if (somePoolFallsShort(headsBySize(db))) {
+        return fmt::format("domande: in some order the groups make a set of fewer than {} questions",
+                           SPIEDINO_LENGTH);
+    }
+    return std::nullopt;
 }
 
 } // namespace vorbela

@@ -2,11 +2,8 @@
 
 #include "managers/quiz/Question.h"
 #include "platform/data/Database.h"
-#include "platform/display/DrawList.h"
 
-#include <functional>
-#include <map>
-#include <span>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -21,61 +18,36 @@ struct QuestionBank {
     std::vector<Questions> groups;
 };
 
-/// The width of one line of UTF-8, in points.
-using MeasureFont = std::function<float(const Font& font, std::string_view line)>;
+/// What the draws ask of the rows of `domande`.
+namespace questionRows {
 
-/// What each question of a bank must be for the panel to show it and the draws to take it. The build holds
-/// the shipped questions to it, and the game those that a server sends.
-class QuestionRules {
-public:
-    static constexpr std::size_t MAX_SCALATA_CHARACTERS = 90;
-    static constexpr std::size_t MAX_DOMANDA_CHARACTERS = 110;
-    /// The theme of the questions that only the tie test asks.
-    static constexpr std::string_view TIE_TEST = "PARIGLIA";
+inline constexpr std::string_view SINGLE = "groupSize = 1";
+inline constexpr std::string_view TWO_ANSWERS = "numRisposte = 2";
+inline constexpr std::string_view NOT_TIE_TEST = "tema <> '' AND tema NOT LIKE '%PARIGLIA%'";
+inline constexpr std::string_view ASKABLE = "numRisposte IN (2, 3, 4) AND rispostaEsatta IN (1, 2, 3, 4) AND "
+                                            "rispostaEsatta <= numRisposte";
 
-    explicit QuestionRules(MeasureFont measure) : measure_(std::move(measure)) {}
+/// The heads among which a set is drawn.
+std::string setHeads();
+/// The questions of the help that changes one in a set.
+std::string spiedinoSingles();
+std::string tieTests();
 
-    /// Names the question that the checks and the faults that follow are about.
-    void at(std::string place) { place_ = std::move(place); }
-    void checkScalata(const Question& question);
-    /// `before` holds the questions that come before this one in its group: none for a head.
-    void checkDomanda(const Question& question, std::span<const Question> before);
-    void refuse(std::string_view reason);
+/// A draw is made among this many rows that were used longest ago.
+inline constexpr int POOL_LIMIT = 1500;
 
-    /// Each as "place: what is wrong".
-    const std::vector<std::string>& faults() const { return faults_; }
+} // namespace questionRows
 
-    /// The room that the question panel has for a text, in points.
-    struct Room {
-        Font font;
-        float width;
-        std::size_t lines;
-    };
-
-private:
-    /// Where each was first seen.
-    template <class Key>
-    using Places = std::map<Key, std::string>;
-
-    void claimId(QuestionId id, Places<QuestionId>& taken);
-    void checkTexts(const Question& question, std::size_t maxCharacters);
-    void checkHead(const Question& question);
-    void checkMember(const Question& question, std::span<const Question> before);
-    /// A word that would have to be cut in two does not fit.
-    bool fits(std::string_view text, const Room& room) const;
-
-    MeasureFont measure_;
-    std::vector<std::string> faults_;
-    std::string place_;
-    Places<QuestionId> scalataIds_;
-    Places<QuestionId> domandeIds_;
-    Places<std::string> wordings_;
-};
-
-/// The faults of a whole bank, each question named by its table and id.
-std::vector<std::string> faultsOf(const QuestionBank& bank, const MeasureFont& measure);
-
+/// Makes the tables `scalata` and `domande` in an empty database.
+[[nodiscard]] bool makeQuestionTables(Database& db);
 /// Fills an empty database with the tables `scalata` and `domande`.
 [[nodiscard]] bool writeQuestions(Database& db, const QuestionBank& bank);
+
+/// Why the draws cannot use the questions of `db`, a file of the game's own tables, as "table id: what is
+/// wrong": a row that cannot be shown or asked, or too few rows for a draw in whatever order its shuffle
+/// gives. The game asks it of a bank from a server, and the build of the shipped one.
+std::optional<std::string> unusableBecause(const Database& db);
+/// The same for the draws alone, without a look at every row.
+std::optional<std::string> undrawableBecause(const Database& db);
 
 } // namespace vorbela

@@ -14,50 +14,46 @@ namespace {
 constexpr std::string_view SCALATA = "scalata";
 constexpr std::string_view DOMANDE = "domande";
 
-// Conditions on rows.
-constexpr std::string_view ANY = "1";
-constexpr std::string_view SINGLE = "groupSize = 1";
-constexpr std::string_view TWO_ANSWERS = "numRisposte = 2";
-constexpr std::string_view NOT_TIE_TEST = "tema <> '' AND tema NOT LIKE '%PARIGLIA%'";
-constexpr std::string_view ASKABLE = "numRisposte IN (2, 3, 4) AND rispostaEsatta IN (1, 2, 3, 4) AND "
-                                     "rispostaEsatta <= numRisposte";
+using namespace questionRows;
 
-constexpr std::string_view PROBE_COLUMNS = R"(
-    SELECT id, testoDomanda, rispostaGiusta, rispostaSbagliata, lasttimeused FROM scalata LIMIT 0;
-    SELECT id, parentId, nextquestionId, groupSize, numRisposte, risposta1, risposta2, risposta3, risposta4,
-           rispostaEsatta, tema, testoDomanda, lasttimeused FROM domande LIMIT 0)";
+constexpr std::string_view ANY = "1";
+
+/// Every column that the game keeps, in the order of its tables.
+constexpr std::string_view SCALATA_COLUMNS =
+    "id, testoDomanda, rispostaGiusta, rispostaSbagliata, lasttimeused";
+constexpr std::string_view DOMANDE_COLUMNS =
+    "id, parentId, nextquestionId, groupSize, numRisposte, risposta1, risposta2, risposta3, risposta4, "
+    "rispostaEsatta, tema, testoDomanda, lasttimeused";
 
 // A draw does not wait for the disk: a stamp is worth little, and a file that a power cut damages is
-// replaced. The indexes let it read its pool without sorting the table.
+// replaced.
 constexpr std::string_view PREPARE = R"(
     PRAGMA journal_mode = DELETE;
-    PRAGMA synchronous = OFF;
+    PRAGMA synchronous = OFF)";
+/// They let a draw read its pool without sorting the table.
+constexpr std::string_view INDEXES = R"(
     CREATE INDEX IF NOT EXISTS scalata_by_use ON scalata (lasttimeused);
     CREATE INDEX IF NOT EXISTS domande_by_use ON domande (lasttimeused);
     CREATE INDEX IF NOT EXISTS domande_by_parent ON domande (parentId))";
 
-/// No text of a question comes near this; a larger value would only exhaust the memory.
-constexpr int MAX_VALUE_BYTES = 64 << 10;
-/// A thousand times what the shipped questions take to be checked and read, and still under a second.
-constexpr std::int64_t MAX_READING_STEPS = 50'000'000;
+/// Far above any text of a real question, which the panel shows in four lines. A larger one would only
+/// take memory and time.
+constexpr int MAX_VALUE_BYTES = 8 << 10;
+/// Of each table: a real bank has thousands.
+constexpr std::int64_t MAX_ROWS = 500'000;
+/// What copying the most rows takes, read in the plainest way, with room to spare; a bank that takes more is
+/// made to be slow.
+constexpr std::int64_t MAX_READING_STEPS = 400'000'000;
 
 /// A view, or a table of another kind, would run something of its own when it is read.
 constexpr std::string_view PLAIN_TABLES = R"(
     SELECT count(*) FROM sqlite_master
     WHERE lower(name) IN ('scalata', 'domande') AND type = 'table' AND sql LIKE 'CREATE TABLE %')";
-constexpr std::string_view READ_SCALATA =
-    "SELECT id, testoDomanda, rispostaGiusta, rispostaSbagliata FROM scalata ORDER BY id";
-constexpr std::string_view READ_DOMANDE = R"(
-    SELECT id, parentId, groupSize, rispostaEsatta, tema, testoDomanda, numRisposte,
-           risposta1, risposta2, risposta3, risposta4
-    FROM domande ORDER BY id)";
 
-std::string spiedinoSingles() {
-    return fmt::format("{} AND {} AND {}", SINGLE, NOT_TIE_TEST, ASKABLE);
-}
-
-std::string tieTests() {
-    return fmt::format("{} AND {} AND {}", SINGLE, TWO_ANSWERS, ASKABLE);
+/// Fails when a table or a column is missing.
+std::string probeColumns() {
+    return fmt::format("SELECT {} FROM scalata LIMIT 0; SELECT {} FROM domande LIMIT 0", SCALATA_COLUMNS,
+                       DOMANDE_COLUMNS);
 }
 
 std::string selectPool(std::string_view columns, std::string_view table, std::string_view condition) {
@@ -73,102 +69,102 @@ void append(Questions& list, Questions more) {
     std::ranges::move(more, std::back_inserter(list));
 }
 
-/// Makes the groups of the solo match from the rows of `domande`, in the order of their ids: each head first,
-/// then its members, which take its theme.
-std::optional<Failure> gather(const std::vector<Database::Row>& rows, std::vector<Questions>& groups) {
-    enum Column : std::size_t { Id, Parent, Size, Right, Theme, Text, AnswerCount, FirstAnswer };
-    std::map<QuestionId, std::size_t> heads;
-    std::vector<std::int64_t> sizes;
-    for (const bool takingHeads : {true, false}) {
-        for (const Database::Row& row : rows) {
-            const QuestionId id = row[Id].integer().value_or(0);
-            const QuestionId parent = row[Parent].integer().value_or(0);
-            if ((id == parent) != takingHeads) {
-                continue;
-            }
-            const auto head = heads.find(parent);
-            if (!takingHeads && head == heads.end()) {
-                return Failure{fmt::format("domande {}: belongs to no group", id)};
-            }
-            Question question{.id = id,
-                              .testoDomanda = textOf(row[Text]),
-                              .indiceGiusta = row[Right].smallInteger().value_or(0),
-                              .tema = takingHeads ? textOf(row[Theme]) : groups[head->second].front().tema};
-            const auto count = row[AnswerCount].integer().value_or(0);
-            if (count < Question::MIN_ANSWERS || count > Question::MAX_ANSWERS) {
-                return Failure{fmt::format("domande {}: has {} answers, not two to four", id, count)};
-            }
-            std::transform(row.begin() + FirstAnswer, row.begin() + FirstAnswer + count,
-                           std::back_inserter(question.risposte), textOf);
-            if (takingHeads) {
-                heads.emplace(id, groups.size());
-                sizes.push_back(row[Size].integer().value_or(0));
-                groups.push_back({std::move(question)});
-            } else {
-                groups[head->second].push_back(std::move(question));
-            }
-        }
+/// Each row of `table` into the same table of `target`, its values as they are.
+std::optional<Failure> copyTable(const Database& source, Database& target, std::string_view table,
+                                 std::string_view columns) {
+    const auto rows = source.value(fmt::format("SELECT count(*) FROM {}", table)).integer();
+    if (!rows) {
+        return Failure{fmt::format("cannot count its rows of {}: {}", table, source.lastError())};
     }
-    for (std::size_t index = 0; index < groups.size(); ++index) {
-        if (std::ssize(groups[index]) != sizes[index]) {
-            return Failure{fmt::format("domande {}: the group has {} questions, not {}",
-                                       groups[index].front().id, groups[index].size(), sizes[index])};
-        }
+    if (*rows > MAX_ROWS) {
+        return Failure{
+            fmt::format("{} has {} rows, more than the {} that the game takes", table, *rows, MAX_ROWS)};
     }
-    return std::nullopt;
+    const auto columnCount = std::ranges::count(columns, ',') + 1;
+    std::string places(static_cast<std::size_t>(2 * columnCount - 1), ',');
+    for (std::size_t place = 0; place < places.size(); place += 2) {
+        places[place] = '?';
+    }
+    const auto insert = fmt::format("INSERT INTO {} ({}) VALUES ({})", table, columns, places);
+    std::optional<Failure> failure;
+    const bool read =
+        source.forEach(fmt::format("SELECT {} FROM {}", columns, table), {}, [&](Database::Row& row) {
+            if (failure) {
+                return;
+            }
+            if (row[0].isNull()) {
+                failure = Failure{fmt::format("{}: a row has no id", table)};
+            } else if (!target.run(insert, row)) {
+                failure = Failure{fmt::format("{} {}: {}", table, textOf(row[0]), target.lastError())};
+            }
+        });
+    if (!read && !failure) {
+        failure = Failure{fmt::format("cannot read its rows of {}: {}", table, source.lastError())};
+    }
+    return failure;
 }
 
 } // namespace
 
-std::optional<QuestionDatabase> QuestionDatabase::open(const std::filesystem::path& path) {
+std::optional<QuestionDatabase> QuestionDatabase::open(const std::filesystem::path& path, Check check) {
     auto db = Database::open(path, Database::Mode::ReadWrite);
     // A file installed before the game made its own may still carry a server's triggers.
-    if (!db || !db->distrust(MAX_VALUE_BYTES) || db->value("PRAGMA quick_check(1)").text() != "ok" ||
-        !db->run(PROBE_COLUMNS)) {
+    if (!db || !db->distrust(MAX_VALUE_BYTES) ||
+        (check == Check::Whole && db->value("PRAGMA quick_check(1)").text() != "ok") ||
+        !db->run(probeColumns())) {
         return std::nullopt;
     }
     // On a full disk this fails, and the draws are merely slower.
     db->run(PREPARE);
-    QuestionDatabase questions(std::move(*db));
-    return questions.suppliesEveryDraw() ? std::optional(std::move(questions)) : std::nullopt;
+    db->run(INDEXES);
+    if (check == Check::Whole && undrawableBecause(*db)) {
+        return std::nullopt;
+    }
+    return QuestionDatabase(std::move(*db));
 }
 
-Result<QuestionBank> QuestionDatabase::readBank(const std::filesystem::path& path) {
-    auto db = Database::open(path, Database::Mode::ReadOnly);
-    if (!db) {
-        return db.failure();
+std::optional<Failure> QuestionDatabase::copyRows(const std::filesystem::path& source,
+                                                  const std::filesystem::path& target) {
+    auto from = Database::open(source, Database::Mode::ReadOnly);
+    if (!from) {
+        return from.failure();
     }
-    if (!db->distrust(MAX_VALUE_BYTES, MAX_READING_STEPS)) {
-        return Failure{"cannot read it safely: " + db->lastError()};
+    if (!from->distrust(MAX_VALUE_BYTES, MAX_READING_STEPS)) {
+        return Failure{"cannot read it safely: " + from->lastError()};
     }
-    if (db->value(PLAIN_TABLES).integer() != 2) {
+    if (from->value(PLAIN_TABLES).integer() != 2) {
         return Failure{"its questions are not two plain tables"};
     }
-    if (db->value("PRAGMA quick_check(1)").text() != "ok") {
+    if (from->value("PRAGMA quick_check(1)").text() != "ok") {
         return Failure{"it is damaged, or takes too long to check"};
     }
-    QuestionBank bank;
-    const bool read = db->forEach(READ_SCALATA, {}, [&bank](Database::Row& row) {
-        bank.scalata.push_back(
-            {row[0].integer().value_or(0), textOf(row[1]), {textOf(row[2]), textOf(row[3])}});
+    if (!from->run(probeColumns())) {
+        return Failure{"a column is missing: " + from->lastError()};
+    }
+    auto to = Database::open(target, Database::Mode::Create);
+    if (!to) {
+        return to.failure();
+    }
+    std::optional<Failure> failure;
+    // One transaction, so that the rows are written once.
+    const bool copied = to->transaction([&] {
+        if (!makeQuestionTables(*to)) {
+            failure = Failure{"cannot make its tables: " + to->lastError()};
+        } else {
+            failure = copyTable(*from, *to, SCALATA, SCALATA_COLUMNS);
+            if (!failure) {
+                failure = copyTable(*from, *to, DOMANDE, DOMANDE_COLUMNS);
+            }
+        }
+        return !failure && to->run(INDEXES);
     });
-    std::vector<Database::Row> domande;
-    if (!read || !db->forEach(READ_DOMANDE, {}, [&domande](Database::Row& row) { domande.push_back(row); })) {
-        return Failure{"cannot read its questions: " + db->lastError()};
+    if (failure || !copied) {
+        return failure ? failure : Failure{"cannot write its rows: " + to->lastError()};
     }
-    if (auto failure = gather(domande, bank.groups)) {
-        return std::move(*failure);
+    if (auto fault = unusableBecause(*to)) {
+        return Failure{std::move(*fault)};
     }
-    return bank;
-}
-
-bool QuestionDatabase::make(const std::filesystem::path& path, const QuestionBank& bank) {
-    auto db = Database::open(path, Database::Mode::Create);
-    if (!db || !writeQuestions(*db, bank)) {
-        return false;
-    }
-    db->close();
-    return open(path).has_value();
+    return std::nullopt;
 }
 
 Questions QuestionDatabase::drawScalata(int count, Draw draw) {
@@ -198,14 +194,6 @@ Questions QuestionDatabase::drawTieTest(Draw draw) {
     return drawSingle(tieTests(), draw);
 }
 
-bool QuestionDatabase::suppliesEveryDraw() const {
-    // With the largest groups first, a set is filled whenever it can be.
-    auto heads = poolOfHeads();
-    std::ranges::sort(heads, std::greater(), &Head::groupSize);
-    return std::ssize(pool(SCALATA, ANY)) >= SCALATA_LENGTH && !pool(DOMANDE, spiedinoSingles()).empty() &&
-           !pool(DOMANDE, tieTests()).empty() && std::ssize(fillSpiedino(heads)) == SPIEDINO_LENGTH;
-}
-
 std::vector<QuestionId> QuestionDatabase::pool(std::string_view table, std::string_view condition) const {
     std::vector<QuestionId> ids;
     db_.forEach(selectPool("id", table, condition), {}, [&ids](Database::Row& row) {
@@ -217,9 +205,8 @@ std::vector<QuestionId> QuestionDatabase::pool(std::string_view table, std::stri
 }
 
 std::vector<QuestionDatabase::Head> QuestionDatabase::poolOfHeads() const {
-    const auto condition = fmt::format("id = parentId AND groupSize IN (1, 2, 3, 4) AND {}", NOT_TIE_TEST);
     std::vector<Head> heads;
-    db_.forEach(selectPool("id, groupSize", DOMANDE, condition), {}, [&heads](Database::Row& row) {
+    db_.forEach(selectPool("id, groupSize", DOMANDE, setHeads()), {}, [&heads](Database::Row& row) {
         heads.push_back({row[0].integer().value_or(0), row[1].smallInteger().value_or(1)});
     });
     return heads;

@@ -17,7 +17,15 @@ namespace vorbela {
 /// ago, and sends the rows that it takes to the back of that queue.
 class QuestionDatabase {
 public:
-    static constexpr int QUESTION_POOL_LIMIT = 1500;
+    static constexpr int QUESTION_POOL_LIMIT = questionRows::POOL_LIMIT;
+
+    /// How much of a file `open` looks at.
+    enum class Check {
+        /// For a file that may have been damaged, or installed by an older version.
+        Whole,
+        /// For one that `copyRows` has just made and checked.
+        Done,
+    };
 
     /// The time and the chance of one draw.
     struct Draw {
@@ -25,14 +33,17 @@ public:
         Timestamp now;
     };
 
-    /// Absent unless the file is undamaged and has both tables, their columns and enough rows for every draw.
-    /// Nothing that its schema holds runs by itself.
-    static std::optional<QuestionDatabase> open(const std::filesystem::path& path);
-    /// The questions of a file from outside, taken with plain reads and nothing else of it: a failure when it
-    /// is not two plain tables whose rows make whole groups, or when reading them takes too long.
-    static Result<QuestionBank> readBank(const std::filesystem::path& path);
-    /// A file of the game's own making, which `open` takes.
-    [[nodiscard]] static bool make(const std::filesystem::path& path, const QuestionBank& bank);
+    /// Absent unless the file is undamaged and has both tables, their columns and enough rows for every draw
+    /// in any order. Nothing that its schema holds runs by itself.
+    static std::optional<QuestionDatabase> open(const std::filesystem::path& path,
+                                                Check check = Check::Whole);
+    /// Makes `target`, a file of the game's own that `open` takes, from the rows of `source`, a file from
+    /// outside, each value as it came and nothing else of it. A failure when `source` is not two plain tables
+    /// with every column, a row cannot be shown or asked, the draws cannot use the rows in some order, or
+    /// reading them takes more than the bounds allow. Touches nothing but those two files, so it may run on
+    /// any thread.
+    static std::optional<Failure> copyRows(const std::filesystem::path& source,
+                                           const std::filesystem::path& target);
 
     Questions drawScalata(int count, Draw draw);
     /// In the order of their ids. An id with no row yields no question.
@@ -50,7 +61,6 @@ private:
 
     explicit QuestionDatabase(Database db) : db_(std::move(db)) {}
 
-    bool suppliesEveryDraw() const;
     std::vector<QuestionId> pool(std::string_view table, std::string_view condition) const;
     std::vector<Head> poolOfHeads() const;
     Questions readScalata(const std::vector<QuestionId>& ids, Random& random) const;

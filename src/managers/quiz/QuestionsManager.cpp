@@ -3,7 +3,6 @@
 #include "managers/Playing.h"
 #include "managers/services/Usage.h"
 #include "platform/data/Json.h"
-#include "platform/device/Graphics.h"
 #include "utilities/FileUtils.h"
 
 #include <fmt/core.h>
@@ -14,11 +13,15 @@ namespace {
 const FileRef SHIPPED{"domande/questions.db.txt", Folder::Resources};
 const FileRef INSTALLED{"questions.db", Folder::Documents};
 const FileRef DOWNLOAD{"temp_questions.db", Folder::Documents};
-/// What the library may leave beside a download: the journal of one that a kill interrupted while it was made
-/// over, which it would play back into the next, and the files that a server's journal mode asks for.
-const FileRef BESIDE_DOWNLOAD[] = {{"temp_questions.db-journal", Folder::Documents},
-                                   {"temp_questions.db-wal", Folder::Documents},
-                                   {"temp_questions.db-shm", Folder::Documents}};
+/// The game's own file, made from the rows of the download.
+const FileRef MADE{"new_questions.db", Folder::Documents};
+/// What the library may leave beside the download and the file made from it: the journal of one that a kill
+/// interrupted while it was made, which it would play back into the next, and the files that a server's
+/// journal mode asks for.
+const FileRef BESIDE_UPDATE[] = {{"temp_questions.db-journal", Folder::Documents},
+                                 {"temp_questions.db-wal", Folder::Documents},
+                                 {"temp_questions.db-shm", Folder::Documents},
+                                 {"new_questions.db-journal", Folder::Documents}};
 const FileRef VERSION{"dbVersion.json", Folder::Documents};
 /// What a kill during a draw leaves behind. SQLite would play it back into whichever file it finds beside it.
 const FileRef JOURNAL{"questions.db-journal", Folder::Documents};
@@ -28,14 +31,18 @@ constexpr std::size_t MAX_DOWNLOAD_BYTES = 128 << 20;
 /// longer than this has as good as stalled.
 constexpr Duration DOWNLOAD_PATIENCE = 3min;
 
-std::optional<QuestionDatabase> open(const Sandbox& sandbox, const FileRef& file) {
-    return QuestionDatabase::open(*sandbox.pathOf(file));
+std::optional<QuestionDatabase> open(const Sandbox& sandbox, const FileRef& file,
+                                     QuestionDatabase::Check check = QuestionDatabase::Check::Whole) {
+    return QuestionDatabase::open(*sandbox.pathOf(file), check);
 }
 
-void removeBesideDownload(const Sandbox& sandbox) {
-    for (const FileRef& file : BESIDE_DOWNLOAD) {
-        sandbox.remove(file);
+/// Leaves nothing beside the download that could be taken for a part of it.
+bool removeLeftovers(const Sandbox& sandbox) {
+    bool removed = sandbox.remove(MADE);
+    for (const FileRef& file : BESIDE_UPDATE) {
+        removed = sandbox.remove(file) && removed;
     }
+    return removed;
 }
 
 } // namespace
@@ -79,6 +86,13 @@ Questions QuestionsManager::fetchSingleSpiedinoQuestion() {
 
 Questions QuestionsManager::fetchSingleQuestion() {
     return fetch(&QuestionDatabase::drawTieTest);
+}
+
+bool QuestionsManager::canDraw() {
+    if (!database_) {
+        openDB();
+    }
+    return database_.has_value();
 }
 
 Questions QuestionsManager::fetch(const Fetch& draw) {
@@ -145,54 +159,64 @@ void QuestionsManager::downloadQuestionsDB(int version, const std::string& url) 
         update_.bind([](int) {}));
     device_.network.download({.url = url, .target = DOWNLOAD, .maxBytes = MAX_DOWNLOAD_BYTES},
                              update_.bind([this, version](const DownloadEvent& event) {
-                                 if (event.phase == Phase::Ended || event.phase == Phase::Failed) {
-                                     endUpdate(version, event.phase == Phase::Ended);
+                                 if (event.phase == Phase::Ended) {
+                                     onDownloaded(version);
+                                 } else if (event.phase == Phase::Failed) {
+                                     endUpdate(version, false);
                                  }
                              }));
     // Ending the update ends the download with it.
-    update_.after(DOWNLOAD_PATIENCE, [this, version] { endUpdate(version, false); });
+    patience_ = update_.after(DOWNLOAD_PATIENCE, [this, version] { endUpdate(version, false); });
 }
 
-void QuestionsManager::endUpdate(int version, bool downloaded) {
+void QuestionsManager::onDownloaded(int version) {
+    patience_.cancel();
+    const Sandbox& sandbox = device_.sandbox;
+    if (!removeLeftovers(sandbox)) {
+        scope_.runtime().log().warn("cannot remove what an earlier update of the questions left");
+        endUpdate(version, false);
+        return;
+    }
+    // Reading, checking and writing take a while with a large bank, and the frames go on meanwhile.
+    auto failure = std::make_shared<std::optional<Failure>>();
+    device_.worker.run(
+        [failure, source = *sandbox.pathOf(DOWNLOAD), target = *sandbox.pathOf(MADE)] {
+            *failure = QuestionDatabase::copyRows(source, target);
+        },
+        update_.bind([this, version, failure] {
+            if (*failure) {
+                scope_.runtime().log().warn("the downloaded questions are refused: " + (*failure)->message);
+            }
+            endUpdate(version, !*failure && install(version));
+        }));
+}
+
+bool QuestionsManager::install(int version) {
+    // What is put in place is the game's own file, with nothing of the server's but the rows.
+    database_.reset();
+    const Sandbox& sandbox = device_.sandbox;
+    const bool replaced = sandbox.remove(JOURNAL) && sandbox.move(MADE, INSTALLED);
+    if (replaced) {
+        saveDBVersion(version);
+        database_ = open(sandbox, INSTALLED, QuestionDatabase::Check::Done);
+    } else {
+        scope_.runtime().log().warn("cannot put the downloaded questions in place of " + INSTALLED.name);
+        database_ = open(sandbox, INSTALLED);
+    }
+    return replaced;
+}
+
+void QuestionsManager::endUpdate(int version, bool installed) {
     update_.clear();
     updating_ = false;
-    if (downloaded && installDownload(version)) {
+    if (installed) {
         usage_.report("questionsDBupdated", "dbVersion", version);
     } else {
         device_.dialogs.tell(
             {"Errore", "Non è stato possibile aggiornare le domande.\nRiprova più tardi.", {"OK"}});
     }
     device_.sandbox.remove(DOWNLOAD);
-}
-
-bool QuestionsManager::installDownload(int version) {
-    const Sandbox& sandbox = device_.sandbox;
-    removeBesideDownload(sandbox);
-    Graphics& graphics = scope_.runtime().graphics();
-    const auto measure = [&graphics](const Font& font, std::string_view line) {
-        return graphics.textWidth(font, line);
-    };
-    const auto bank = QuestionDatabase::readBank(*sandbox.pathOf(DOWNLOAD));
-    removeBesideDownload(sandbox);
-    const auto faults = bank ? faultsOf(*bank, measure) : std::vector{bank.failure().message};
-    if (!faults.empty()) {
-        const auto more = faults.size() > 1 ? fmt::format(", and {} more faults", faults.size() - 1) : "";
-        scope_.runtime().log().warn(
-            fmt::format("the downloaded questions are refused: {}{}", faults.front(), more));
-        return false;
-    }
-    // What is put in place is the game's own file, with nothing of the server's but the rows.
-    if (!sandbox.remove(DOWNLOAD) || !QuestionDatabase::make(*sandbox.pathOf(DOWNLOAD), *bank)) {
-        scope_.runtime().log().warn("cannot make the downloaded questions into a database");
-        return false;
-    }
-    database_.reset();
-    const bool replaced = device_.sandbox.move(DOWNLOAD, INSTALLED);
-    if (replaced) {
-        saveDBVersion(version);
-    }
-    database_ = open(device_.sandbox, INSTALLED);
-    return replaced;
+    removeLeftovers(device_.sandbox);
 }
 
 } // namespace vorbela

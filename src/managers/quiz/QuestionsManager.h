@@ -43,6 +43,9 @@ public:
     /// One question with two answers, for the tie test.
     Questions fetchSingleQuestion();
 
+    /// Whether the draws can be made now: the installed database is open, or can be opened.
+    bool canDraw();
+
 private:
     using Fetch = std::function<Questions(QuestionDatabase&, QuestionDatabase::Draw)>;
 
@@ -54,8 +57,10 @@ private:
 
     void offerUpdate(int version, const std::string& url);
     void downloadQuestionsDB(int version, const std::string& url);
-    void endUpdate(int version, bool downloaded);
-    bool installDownload(int version);
+    void onDownloaded(int version);
+    /// Puts the file that the worker has made in place of the installed one.
+    bool install(int version);
+    void endUpdate(int version, bool installed);
 
     Device device_;
     const SceneManager& scenes_;
@@ -63,8 +68,9 @@ private:
     std::optional<QuestionDatabase> database_;
     int dbVersion_ = 0;
     bool updating_ = false;
-    /// Owns the offer, the waiting alert and the download.
+    /// Owns the offer, the waiting alert, the download and the work on it.
     Scope update_;
+    Timer patience_;
     Scope scope_;
 };
 

@@ -2,6 +2,8 @@
 
 #include "managers/services/ServicesFixture.h"
 
+#include <fmt/core.h>
+
 #include <set>
 
 namespace vorbela {
@@ -126,26 +128,82 @@ TEST_F(QuestionsManagerTest, OneUpdateIsOfferedAtATimeAndNoneDuringAMatch) {
 
     prepare(network.downloads[0].request.target, "");
     network.downloads[0].onEvent({DownloadEvent::Phase::Ended});
+    // The worker has yet to check it: the old questions serve meanwhile.
+    EXPECT_EQ(dialogs.top().value().title, "Download in corso");
+    EXPECT_EQ(questions.dbVersion(), 2);
+    EXPECT_THAT(questions.fetchSpiedinoQuestions(), SizeIs(4));
+    worker.finish();
     EXPECT_FALSE(dialogs.top());
     EXPECT_EQ(questions.dbVersion(), 3);
     EXPECT_THAT(analytics.names, Contains("questionsDBupdated"));
 }
 
 TEST_F(QuestionsManagerTest, ADownloadThatCannotSupplyEveryDrawIsRefused) {
-    for (const char* flaw : {"DROP TABLE scalata", "ALTER TABLE domande DROP COLUMN risposta4",
-                             "DELETE FROM scalata WHERE id NOT IN (SELECT id FROM scalata LIMIT 20)",
-                             "DELETE FROM domande WHERE numRisposte = 2",
-                             "UPDATE domande SET tema = 'PARIGLIA' WHERE groupSize = 1",
-                             "UPDATE domande SET tema = 'PARIGLIA' WHERE id NOT IN "
-                             "(SELECT id FROM domande WHERE groupSize = 1 LIMIT 3)"}) {
+    for (const char* flaw :
+         {"DROP TABLE scalata", "ALTER TABLE domande DROP COLUMN risposta4",
+          "UPDATE scalata SET id = 2147483648 WHERE id = (SELECT max(id) FROM scalata)",
+          "UPDATE domande SET rispostaEsatta = 1.5 WHERE id = (SELECT min(id) FROM domande)",
+          "UPDATE domande SET numRisposte = 'tre' WHERE id = (SELECT max(id) FROM domande)",
+          "UPDATE domande SET risposta3 = '' WHERE numRisposte = 3",
+          "UPDATE scalata SET rispostaSbagliata = NULL WHERE id = 1001",
+          "DELETE FROM scalata WHERE id NOT IN (SELECT id FROM scalata LIMIT 20)",
+          "DELETE FROM domande WHERE numRisposte = 2",
+          "UPDATE domande SET tema = 'PARIGLIA' WHERE groupSize = 1",
+          "UPDATE domande SET tema = 'PARIGLIA' WHERE id NOT IN "
+          "(SELECT id FROM domande WHERE groupSize = 1 LIMIT 3)"}) {
         questions.init(3, "http://db");
         dialogs.press("Procedi");
         const FakeNetwork::Download download = network.downloads.back();
         prepare(download.request.target, flaw);
         download.onEvent({DownloadEvent::Phase::Ended});
+        worker.finish();
         EXPECT_EQ(questions.dbVersion(), 2) << flaw;
         EXPECT_FALSE(sandbox.exists(download.request.target));
         dialogs.press("OK");
+    }
+}
+
+/// The sizes of the groups of a set, beside a question for the tie test.
+std::string groups(std::initializer_list<int> sizes) {
+    std::string sql = R"(
+        DELETE FROM domande;
+        INSERT INTO domande (id, parentId, groupSize, numRisposte, risposta1, risposta2, rispostaEsatta, tema,
+                             testoDomanda) VALUES (1, 1, 1, 2, 'a', 'b', 1, 'PARIGLIA', 'Pari?'))";
+    int head = 100;
+    for (const int size : sizes) {
+        for (int id = head; id < head + size; ++id) {
+            sql += fmt::format(", ({}, {}, {}, 2, 'a', 'b', 2, 'T', 'Domanda {}?')", id, head,
+                               id == head ? std::to_string(size) : "NULL", id);
+        }
+        head += 100;
+    }
+    return sql;
+}
+
+TEST_F(QuestionsManagerTest, ABankIsRefusedIfTheDrawOfASetFallsShortInAnyOrderOfItsShuffle) {
+    const struct {
+        std::initializer_list<int> sizes;
+        bool fallsShort;
+    } cases[] = {{{3, 2, 1}, true}, {{2, 1, 1, 1}, true}, {{4, 1}, true},           {{3}, true},
+                 {{3, 1}, false},   {{2, 1, 1}, false},   {{4, 1, 1, 1, 1}, false}, {{2, 2, 1, 1}, false}};
+    const FileRef sent{"sent.db", Folder::Documents};
+    const FileRef made{"made.db", Folder::Documents};
+    for (const auto& [sizes, fallsShort] : cases) {
+        SCOPED_TRACE(testing::PrintToString(std::vector(sizes)));
+        prepare(sent, groups(sizes));
+        ASSERT_TRUE(sandbox.remove(made));
+        const auto failure = QuestionDatabase::copyRows(*sandbox.pathOf(sent), *sandbox.pathOf(made));
+        EXPECT_EQ(failure.has_value(), fallsShort);
+
+        // What the draw itself does with the same rows.
+        auto drawn = QuestionDatabase::open(*sandbox.pathOf(made), QuestionDatabase::Check::Done);
+        ASSERT_TRUE(drawn);
+        Random random(7);
+        int short_ = 0;
+        for (int set = 0; set < 60; ++set) {
+            short_ += drawn->drawSpiedino({random, set}).size() < 4 ? 1 : 0;
+        }
+        EXPECT_EQ(short_ > 0, fallsShort) << short_;
     }
 }
 
