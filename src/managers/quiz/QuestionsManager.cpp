@@ -108,14 +108,24 @@ Questions QuestionsManager::fetch(const Fetch& draw) {
 }
 
 void QuestionsManager::openDB() {
+    const Sandbox& sandbox = device_.sandbox;
     database_.reset();
     dbVersion_ = getCurrentDBVersion();
     if (dbVersion_ >= SHIPPED_DB_VERSION) {
-        database_ = open(device_.sandbox, INSTALLED);
+        database_ = open(sandbox, INSTALLED);
+    }
+    if (!database_ && (QuestionDatabase::isOutOfReach(*sandbox.pathOf(INSTALLED)) ||
+                       (sandbox.exists(VERSION) && !sandbox.read(VERSION)))) {
+        // Replaced, it would lose the questions that were downloaded and which of them were asked.
+        scope_.runtime().log().warn(
+            fmt::format("cannot read {} or {} just now, as another program holds them "
+                        "or they may not be read; they are left as they are",
+                        INSTALLED.name, VERSION.name));
+        return;
     }
     if (!database_) {
         copyDBFromResources();
-        database_ = open(device_.sandbox, INSTALLED);
+        database_ = open(sandbox, INSTALLED);
     }
     if (!database_) {
         scope_.runtime().log().warn("cannot install the question database");

@@ -109,6 +109,38 @@ Result<Database> Database::open(const std::filesystem::path& path, Mode mode) {
     return database;
 }
 
+bool Database::isOutOfReach(const std::filesystem::path& path) {
+    std::error_code error;
+    const auto status = std::filesystem::status(path, error);
+    if (status.type() == std::filesystem::file_type::not_found) {
+        return false;
+    }
+    if (error) {
+        // Such as a folder on the way that may not be searched.
+        return true;
+    }
+    if (!std::filesystem::is_regular_file(status)) {
+        return false;
+    }
+    sqlite3* handle = nullptr;
+    int result = sqlite3_open_v2(path.c_str(), &handle, SQLITE_OPEN_READONLY, nullptr);
+    const std::unique_ptr<sqlite3, Closer> closed(handle);
+    if (result == SQLITE_OK) {
+        // The opening has waited for the lock already.
+        result = sqlite3_exec(handle, "SELECT count(*) FROM sqlite_master", nullptr, nullptr, nullptr);
+    }
+    constexpr int PRIMARY_CODE = 0xFF;
+    switch (result & PRIMARY_CODE) {
+    case SQLITE_BUSY:
+    case SQLITE_LOCKED:
+    case SQLITE_CANTOPEN:
+    case SQLITE_PERM:
+    case SQLITE_AUTH:
+    case SQLITE_IOERR: return true;
+    default: return false;
+    }
+}
+
 bool Database::distrust(int maxValueBytes, std::int64_t maxSteps) {
     constexpr int STEPS_PER_CALL = 1000;
     if (!isOpen()) {

@@ -30,6 +30,10 @@ public:
     /// the journals beside it, can be read by the user only.
     static Result<Database> open(const std::filesystem::path& path, Mode mode);
 
+    /// True when the file is there but cannot be read just now: another program holds it locked, or it may
+    /// not be read. What it holds is then unknown, and no reason to replace it.
+    static bool isOutOfReach(const std::filesystem::path& path);
+
     /// For a file from outside, before anything is read of it: nothing that its schema holds runs by itself
     /// (no trigger, no view, no function that could do harm), the schema cannot be changed by stealth, no
     /// value grows beyond `maxValueBytes`, and once the statements from now on have taken `maxSteps` steps of

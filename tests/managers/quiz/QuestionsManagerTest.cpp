@@ -1,9 +1,11 @@
 #include "managers/quiz/QuestionsManager.h"
 
 #include "managers/services/ServicesFixture.h"
+#include "support/Capabilities.h"
 
 #include <fmt/core.h>
 
+#include <filesystem>
 #include <set>
 
 namespace vorbela {
@@ -204,6 +206,52 @@ TEST_F(QuestionsManagerTest, ABankIsRefusedIfTheDrawOfASetFallsShortInAnyOrderOf
             short_ += drawn->drawSpiedino({random, set}).size() < 4 ? 1 : 0;
         }
         EXPECT_EQ(short_ > 0, fallsShort) << short_;
+    }
+}
+
+TEST_F(QuestionsManagerTest, AQuestionFileThatCannotBeReadJustNowIsLeftAsItIs) {
+    const auto path = *sandbox.pathOf(INSTALLED);
+    const struct {
+        const char* name;
+        std::function<std::function<void()>()> block;
+    } cases[] = {
+        {"held by another program",
+         [&] {
+             auto holder =
+                 std::make_shared<Database>(std::move(*Database::open(path, Database::Mode::ReadWrite)));
+             EXPECT_TRUE(holder->run("BEGIN EXCLUSIVE; DELETE FROM scalata WHERE id = 1002"));
+             return [holder] { holder->run("ROLLBACK"); };
+         }},
+        {"unreadable",
+         [&] {
+             std::filesystem::permissions(path, std::filesystem::perms::none);
+             const Capabilities held = Capabilities::current();
+             held.without({CAP_DAC_OVERRIDE, CAP_DAC_READ_SEARCH}, Capabilities::Sets::Effective).apply();
+             return [held, path] {
+                 held.apply();
+                 std::filesystem::permissions(path, std::filesystem::perms::owner_read |
+                                                        std::filesystem::perms::owner_write);
+             };
+         }},
+    };
+    for (const auto& [name, block] : cases) {
+        SCOPED_TRACE(name);
+        // A downloaded bank, whose questions have been drawn.
+        install("DELETE FROM scalata WHERE id = 1001");
+        questions.init(0, "");
+        const auto before = sandbox.read(INSTALLED);
+        logLines.clear();
+
+        const auto unblock = block();
+        questions.init(0, "");
+        EXPECT_THAT(questions.fetchScalataQuestions(), IsEmpty());
+        EXPECT_FALSE(questions.canDraw());
+        unblock();
+        EXPECT_THAT(logLines, Contains(testing::HasSubstr("cannot read questions.db")));
+        EXPECT_TRUE(sandbox.read(INSTALLED) == before);
+        EXPECT_EQ(questions.dbVersion(), 3);
+        EXPECT_TRUE(questions.canDraw());
+        EXPECT_THAT(questions.retrieveScalataQuestionsByIDs({1001, 1002}), SizeIs(1));
     }
 }
 
