@@ -1,6 +1,8 @@
 #include "managers/objectives/ObjectivesManager.h"
 #include "play/support/Contestant.h"
 
+#include <filesystem>
+
 namespace vorbela {
 namespace {
 
@@ -164,6 +166,63 @@ TEST_F(SoloPlay, LeavingCostsTheLifeAndLeavesNothingRunning) {
     EXPECT_EQ(leave(), atRest);
     EXPECT_EQ(data().getEnergy(), 200);
     EXPECT_EQ(count(Counter::PlayedSoloMatches), 0);
+}
+
+/// The questions cannot be drawn: no question database could be installed, or it is held by another program.
+struct SoloWithoutQuestions : testing::Test, Phone {
+    void playInVain() {
+        player.startSoloMatch();
+        tapOn("CONTINUA");
+        refused();
+    }
+
+    void refused() {
+        waitFor(scenes::ALERT);
+        EXPECT_THAT(texts(), Contains("Errore"));
+        player.acknowledge(scenes::HUB);
+    }
+
+    double count(Counter counter) const { return game().objectives.counters()[counter]; }
+
+    std::filesystem::path installed() const { return options.host.dataFolder / "documents/questions.db"; }
+
+    Contestant player{*this};
+};
+
+TEST_F(SoloWithoutQuestions, AMatchThatCannotDrawItsQuestionsCostsNoLifeAndNoCoin) {
+    std::filesystem::create_directories(installed());
+    start();
+    // The server's questions cannot be put in place either.
+    waitUntil([this] { return dialog().title == "Attenzione"; });
+    press("Procedi");
+    waitUntil([this] { return dialog().title == "Errore"; });
+    press("OK");
+    reachHub();
+    for (int match = 0; match < 2; ++match) {
+        playInVain();
+        EXPECT_EQ(data().getEnergy(), 500);
+        EXPECT_EQ(data().getCoins(), 50);
+    }
+    EXPECT_EQ(count(Counter::PlayedSoloMatches), 0);
+}
+
+TEST_F(SoloWithoutQuestions, TheLifeComesBackWhenTheFirstSetCannotBeDrawnAfterAll) {
+    start();
+    reachHub();
+    auto holder = Database::open(installed(), Database::Mode::ReadWrite);
+    ASSERT_TRUE(holder);
+    player.startSoloMatch();
+    EXPECT_EQ(data().getEnergy(), 400);
+    ASSERT_TRUE(holder->run("BEGIN EXCLUSIVE"));
+    tapOn("CONTINUA");
+    refused();
+    EXPECT_EQ(data().getEnergy(), 500);
+    holder->run("ROLLBACK");
+
+    player.startSoloMatch();
+    tapOn("CONTINUA");
+    player.awaitQuestion();
+    EXPECT_EQ(data().getEnergy(), 400);
 }
 
 } // namespace

@@ -21,7 +21,11 @@ SoloMatchManager::SoloMatchManager(const QuizLinks& links, Node& parent)
 
 void SoloMatchManager::start() {
     links_.usage.report("soloMatchStart");
-    links_.data.decreaseEnergy(GameManager::ENERGY_UNIT, GameManager::ENERGY_MIN);
+    // A match without questions would end at its first set, and costs nothing.
+    lifeSpent_ = links_.questions.canDraw();
+    if (lifeSpent_) {
+        links_.data.decreaseEnergy(GameManager::ENERGY_UNIT, GameManager::ENERGY_MIN);
+    }
 
     board_ = parent_.add<SoloView>(links_.kit,
                                    SoloView::Actions{.onSwipe = scope_.bind([this] { onSpin(); }),
@@ -59,9 +63,14 @@ void SoloMatchManager::goToQuestions() {
     QuestionsManager& store = links_.questions;
     if (!match_.beginRound(match_.doPariglia() ? store.fetchSingleQuestion()
                                                : store.fetchSpiedinoQuestions())) {
+        if (lifeSpent_ && !playedASet_) {
+            links_.data.increaseEnergy(GameManager::ENERGY_UNIT, GameManager::ENERGY_MAX);
+            lifeSpent_ = false;
+        }
         links_.scenes.showOverlay(scenes::ALERT, outcomes::noQuestions());
         return;
     }
+    playedASet_ = true;
     board_->hideWheel();
     scope_.after(QUIZ_STEP_DELAY, [this] { showQuestion(); });
 }

@@ -47,6 +47,10 @@ private:
     NodeRef<SoloView> board_;
     std::optional<Quizmaster> quizmaster_;
     std::optional<ScalataManager> scalataManager_;
+    /// The life is taken only when there are questions to play, and given back if the first set cannot be
+    /// drawn after all.
+    bool lifeSpent_ = false;
+    bool playedASet_ = false;
 };
 
 } // namespace vorbela
