@@ -41,9 +41,9 @@ constexpr std::string_view INDEXES = R"(
 constexpr int MAX_VALUE_BYTES = 8 << 10;
 /// Of each table: a real bank has thousands.
 constexpr std::int64_t MAX_ROWS = 500'000;
-/// What copying the most rows takes, read in the plainest way, with room to spare; a bank that takes more is
-/// made to be slow.
-constexpr std::int64_t MAX_READING_STEPS = 400'000'000;
+/// A thousand times what the shipped questions take to be checked and read, and still a few times what the
+/// most rows that the game takes need.
+constexpr std::int64_t MAX_READING_STEPS = 50'000'000;
 
 /// A view, or a table of another kind, would run something of its own when it is read.
 constexpr std::string_view PLAIN_TABLES = R"(

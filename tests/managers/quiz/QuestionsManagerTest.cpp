@@ -148,6 +148,10 @@ TEST_F(QuestionsManagerTest, ADownloadThatCannotSupplyEveryDrawIsRefused) {
           "UPDATE domande SET numRisposte = 'tre' WHERE id = (SELECT max(id) FROM domande)",
           "UPDATE domande SET risposta3 = '' WHERE numRisposte = 3",
           "UPDATE scalata SET rispostaSbagliata = NULL WHERE id = 1001",
+          // More rows than any bank has.
+          R"(WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 500001)
+             INSERT INTO scalata (testoDomanda, rispostaGiusta, rispostaSbagliata)
+             SELECT 'Domanda ' || i || '?', 'Sì', 'No' FROM n LIMIT 500001 - (SELECT count(*) FROM scalata))",
           "DELETE FROM scalata WHERE id NOT IN (SELECT id FROM scalata LIMIT 20)",
           "DELETE FROM domande WHERE numRisposte = 2",
           "UPDATE domande SET tema = 'PARIGLIA' WHERE groupSize = 1",
