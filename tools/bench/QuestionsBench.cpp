@@ -49,5 +49,20 @@ void climbDrawFrom100000Questions(benchmark::State& state) {
 }
 BENCHMARK(climbDrawFrom100000Questions)->Unit(benchmark::kMillisecond)->UseRealTime();
 
+/// What each configuration reply does on the game's thread: the installed questions opened again and checked
+/// whole. The aim is under a frame's 100 ms at any size that a download may have.
+void openingTheInstalledQuestions(benchmark::State& state) {
+    const TempFolder folder;
+    const auto file = folder.path() / "questions.db";
+    if (!shippedWith(state.range(0), file)) {
+        state.SkipWithError("cannot install the question database");
+        return;
+    }
+    for ([[maybe_unused]] auto iteration : state) {
+        benchmark::DoNotOptimize(QuestionDatabase::open(file));
+    }
+}
+BENCHMARK(openingTheInstalledQuestions)->Arg(0)->Arg(100'000)->Unit(benchmark::kMillisecond)->UseRealTime();
+
 } // namespace
 } // namespace vorbela

@@ -12,6 +12,10 @@ inline constexpr const char* REST_BEGINS = "rest";
 inline constexpr const char* REST_ENDS = "awake";
 /// The tour enters a screen that it has seen before.
 inline constexpr const char* RETURN = "return";
+/// Around an update of the questions, from the press on its offer to the end of its waiting alert.
+inline constexpr const char* UPDATE_BEGINS = "update";
+inline constexpr const char* UPDATE_ENDS = "updated";
+inline constexpr const char* UPDATE_FAILS = "refused";
 
 /// Tells whoever watches this program that something happens now: one line with the label, the steady clock
 /// and the processor time used so far, both in microseconds.

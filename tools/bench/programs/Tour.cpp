@@ -1,8 +1,7 @@
 // The game in its window, led twice through every screen and then left alone on the hub.
 
 #include "Mark.h"
-#include "launch/CommandLine.h"
-#include "launch/Game.h"
+#include "Play.h"
 #include "ui/Navigation.h"
 
 namespace vorbela {
@@ -93,14 +92,7 @@ private:
 } // namespace
 } // namespace vorbela
 
-using namespace vorbela;
-
 int main(int argc, char** argv) {
-    CommandLine commandLine("vorbela-tour", "Shows every screen of Vorbela, for vorbela-bench to watch.");
-    if (const auto status = commandLine.parse(argc, argv)) {
-        return *status;
-    }
-    const auto failure =
-        Game::play(commandLine.options(), [](Context& context) { context.stage.top().add<Tour>(context); });
-    return failure ? commandLine.fail(*failure) : EXIT_SUCCESS;
+    return vorbela::playWatched<vorbela::Tour>(argc, argv, "vorbela-tour",
+                                               "Shows every screen of Vorbela, for vorbela-bench to watch.");
 }
