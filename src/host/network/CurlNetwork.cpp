@@ -32,7 +32,7 @@ void CurlNetwork::send(HttpRequest request, Callback<const HttpResponse&> onRepl
 void CurlNetwork::download(DownloadRequest request, Callback<const DownloadEvent&> onEvent) {
     const TransferLimits limits{.maxBytes = request.maxBytes > 0 ? request.maxBytes : MAX_BODY_BYTES,
                                 .stalled = LONGEST_STALL};
-    Job& job = start({.url = std::move(request.url)}, limits);
+    Job& job = start({.url = std::move(request.url)}, limits, sandbox_.writablePathOf(request.target));
     job.target = std::move(request.target);
     job.onEvent = std::move(onEvent);
     onNews();
@@ -73,9 +73,10 @@ void CurlNetwork::deliver() {
     }
 }
 
-CurlNetwork::Job& CurlNetwork::start(HttpRequest request, TransferLimits limits) {
+CurlNetwork::Job& CurlNetwork::start(HttpRequest request, TransferLimits limits,
+                                     std::optional<std::filesystem::path> file) {
     const bool possible = isWebUrl(request.url);
-    const auto transfer = std::make_shared<Transfer>(std::move(request), limits);
+    const auto transfer = std::make_shared<Transfer>(std::move(request), limits, std::move(file));
     if (possible) {
         if (!thread_) {
             thread_ = std::make_unique<TransferThread>(onNews, !deferred_);
@@ -108,7 +109,7 @@ void CurlNetwork::reportProgress(Job& job) const {
 void CurlNetwork::finish(const Job& job) const {
     const HttpResponse& response = job.transfer->response();
     if (job.target) {
-        const bool stored = response.succeeded() && sandbox_.write(*job.target, response.body);
+        const bool stored = response.succeeded() && job.transfer->isStored();
         job.onEvent(
             {stored ? DownloadEvent::Phase::Ended : DownloadEvent::Phase::Failed, *job.bytesReported});
     } else {

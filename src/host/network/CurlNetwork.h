@@ -48,7 +48,8 @@ private:
         std::optional<std::size_t> bytesReported;
     };
 
-    Job& start(HttpRequest request, TransferLimits limits);
+    /// A download is written to `file` by the network's thread.
+    Job& start(HttpRequest request, TransferLimits limits, std::optional<std::filesystem::path> file = {});
     void await(const Job& job, Instant deadline);
     void reportProgress(Job& job) const;
     void finish(const Job& job) const;

@@ -1,5 +1,7 @@
 #include "host/network/Transfer.h"
 
+#include "platform/data/Files.h"
+
 #include <fmt/format.h>
 
 namespace vorbela::host {
@@ -69,6 +71,10 @@ void Transfer::end(const CurlLibrary* curl, bool whole) {
     }
     response_.status = static_cast<int>(status);
     handle_.reset();
+    if (file_ && response_.succeeded()) {
+        stored_ = writeFile(*file_, response_.body);
+        response_.body = {};
+    }
     over_ = true;
 }
 

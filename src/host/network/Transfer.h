@@ -6,6 +6,8 @@
 
 #include <atomic>
 #include <chrono>
+#include <filesystem>
+#include <optional>
 
 namespace vorbela::host {
 
@@ -22,7 +24,10 @@ struct TransferLimits {
 /// response only then.
 class Transfer {
 public:
-    Transfer(HttpRequest request, TransferLimits limits) : request_(std::move(request)), limits_(limits) {}
+    /// With a `file`, a body that comes whole with a good status is written there when the transfer ends, off
+    /// the game's thread, and not kept.
+    Transfer(HttpRequest request, TransferLimits limits, std::optional<std::filesystem::path> file = {})
+        : request_(std::move(request)), limits_(limits), file_(std::move(file)) {}
 
     /// The handle to run; null when there can be none.
     CURL* begin(const CurlLibrary& curl);
@@ -35,12 +40,16 @@ public:
     bool isOver() const { return over_; }
     std::size_t bytesReceived() const { return received_; }
     const HttpResponse& response() const { return response_; }
+    /// The body is in the file.
+    bool isStored() const { return stored_; }
 
 private:
     static std::size_t receive(char* bytes, std::size_t size, std::size_t count, void* transfer);
 
     HttpRequest request_;
     TransferLimits limits_;
+    std::optional<std::filesystem::path> file_;
+    bool stored_ = false;
     Handle<curl_slist, freeCurlList> headers_;
     Handle<CURL, freeCurlEasy> handle_;
     HttpResponse response_;

@@ -131,10 +131,10 @@ void TransferThread::end(Transfer& transfer, bool whole) {
     if (multi_) {
         curl_->multi_remove_handle(multi_.get(), transfer.handle());
     }
-    {
-        const std::scoped_lock lock(mutex_);
-        transfer.end(curl_, whole);
-    }
+    // Not under the lock, as it may write a large file: the lock only makes sure that no one who waits misses
+    // it.
+    transfer.end(curl_, whole);
+    { const std::scoped_lock lock(mutex_); }
     ended_.notify_all();
     onNews_();
 }
