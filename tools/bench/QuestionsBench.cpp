@@ -62,7 +62,12 @@ void openingTheInstalledQuestions(benchmark::State& state) {
         benchmark::DoNotOptimize(QuestionDatabase::open(file));
     }
 }
-BENCHMARK(openingTheInstalledQuestions)->Arg(0)->Arg(100'000)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(openingTheInstalledQuestions)
+    ->Arg(0)
+    ->Arg(100'000)
+    ->Arg(500'000)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 
 } // namespace
 } // namespace vorbela
