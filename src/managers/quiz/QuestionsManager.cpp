@@ -7,6 +7,8 @@
 
 #include <fmt/core.h>
 
+#include <filesystem>
+
 namespace vorbela {
 namespace {
 
@@ -192,6 +194,9 @@ void QuestionsManager::onDownloaded(int version) {
     device_.worker.run(
         [failure, source = *sandbox.pathOf(DOWNLOAD), target = *sandbox.pathOf(MADE)] {
             *failure = QuestionDatabase::copyRows(source, target);
+            // Letting go of a large file takes a while too.
+            std::error_code removedLater;
+            std::filesystem::remove(source, removedLater);
         },
         update_.bind([this, version, failure] {
             if (*failure) {
