@@ -58,14 +58,15 @@ void openingTheInstalledQuestions(benchmark::State& state) {
         state.SkipWithError("cannot install the question database");
         return;
     }
+    // The first opening of a run reads the whole file; a later configuration reply opens the checked file.
+    const auto check = state.range(1) ? QuestionDatabase::Check::Done : QuestionDatabase::Check::Whole;
     for ([[maybe_unused]] auto iteration : state) {
-        benchmark::DoNotOptimize(QuestionDatabase::open(file));
+        benchmark::DoNotOptimize(QuestionDatabase::open(file, check));
     }
 }
 BENCHMARK(openingTheInstalledQuestions)
-    ->Arg(0)
-    ->Arg(100'000)
-    ->Arg(500'000)
+    ->ArgNames({"more rows", "checked"})
+    ->ArgsProduct({{0, 100'000, 500'000}, {0, 1}})
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
 

@@ -33,11 +33,6 @@ constexpr std::size_t MAX_DOWNLOAD_BYTES = 128 << 20;
 /// longer than this has as good as stalled.
 constexpr Duration DOWNLOAD_PATIENCE = 3min;
 
-std::optional<QuestionDatabase> open(const Sandbox& sandbox, const FileRef& file,
-                                     QuestionDatabase::Check check = QuestionDatabase::Check::Whole) {
-    return QuestionDatabase::open(*sandbox.pathOf(file), check);
-}
-
 /// Leaves nothing beside the download that could be taken for a part of it.
 bool removeLeftovers(const Sandbox& sandbox) {
     bool removed = sandbox.remove(MADE);
@@ -105,6 +100,7 @@ Questions QuestionsManager::fetch(const Fetch& draw) {
         return questions;
     }
     // The database is not open yet, or has been damaged since.
+    checked_.reset();
     openDB();
     return attempt();
 }
@@ -114,7 +110,7 @@ void QuestionsManager::openDB() {
     database_.reset();
     dbVersion_ = getCurrentDBVersion();
     if (dbVersion_ >= SHIPPED_DB_VERSION) {
-        database_ = open(sandbox, INSTALLED);
+        database_ = openInstalled();
     }
     if (!database_ && (QuestionDatabase::isOutOfReach(*sandbox.pathOf(INSTALLED)) ||
                        (sandbox.exists(VERSION) && !sandbox.read(VERSION)))) {
@@ -127,14 +123,28 @@ void QuestionsManager::openDB() {
     }
     if (!database_) {
         copyDBFromResources();
-        database_ = open(sandbox, INSTALLED);
+        database_ = openInstalled();
     }
     if (!database_) {
         scope_.runtime().log().warn("cannot install the question database");
     }
 }
 
+std::optional<QuestionDatabase> QuestionsManager::openInstalled(QuestionDatabase::Check check) {
+    const std::filesystem::path path = *device_.sandbox.pathOf(INSTALLED);
+    const std::optional<FileIdentity> identity = identityOf(path);
+    // Only the game writes to its own file, and a draw changes nothing that the check reads: a file that has
+    // been checked once need not be read whole again at every configuration reply.
+    if (identity && identity == checked_) {
+        check = QuestionDatabase::Check::Done;
+    }
+    std::optional<QuestionDatabase> database = QuestionDatabase::open(path, check);
+    checked_ = database ? identity : std::nullopt;
+    return database;
+}
+
 void QuestionsManager::copyDBFromResources() {
+    checked_.reset();
     // The version goes first, so that a kill cannot leave a newer number on the shipped questions.
     const Sandbox& sandbox = device_.sandbox;
     if (sandbox.exists(SHIPPED) && sandbox.remove(VERSION) && sandbox.remove(JOURNAL) &&
@@ -213,10 +223,10 @@ bool QuestionsManager::install(int version) {
     const bool replaced = sandbox.remove(JOURNAL) && sandbox.move(MADE, INSTALLED);
     if (replaced) {
         saveDBVersion(version);
-        database_ = open(sandbox, INSTALLED, QuestionDatabase::Check::Done);
+        database_ = openInstalled(QuestionDatabase::Check::Done);
     } else {
         scope_.runtime().log().warn("cannot put the downloaded questions in place of " + INSTALLED.name);
-        database_ = open(sandbox, INSTALLED);
+        database_ = openInstalled();
     }
     return replaced;
 }

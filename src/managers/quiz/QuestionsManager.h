@@ -2,6 +2,7 @@
 
 #include "managers/quiz/Question.h"
 #include "managers/quiz/QuestionDatabase.h"
+#include "platform/data/Files.h"
 #include "platform/device/Device.h"
 #include "platform/runtime/Owner.h"
 
@@ -51,6 +52,9 @@ private:
 
     Questions fetch(const Fetch& draw);
     void openDB();
+    /// Reads the whole file only when this run has not yet checked it.
+    std::optional<QuestionDatabase>
+    openInstalled(QuestionDatabase::Check check = QuestionDatabase::Check::Whole);
     void copyDBFromResources();
     int getCurrentDBVersion() const;
     void saveDBVersion(int version);
@@ -66,6 +70,8 @@ private:
     const SceneManager& scenes_;
     Usage& usage_;
     std::optional<QuestionDatabase> database_;
+    /// The installed file that passed the whole check, or was made checked, in this run.
+    std::optional<FileIdentity> checked_;
     int dbVersion_ = 0;
     bool updating_ = false;
     /// Owns the offer, the waiting alert, the download and the work on it.

@@ -107,6 +107,14 @@ std::optional<std::string> linkToNothing(const std::filesystem::path& path) {
     return "it is a link to " + target.string() + ", where there is nothing";
 }
 
+std::optional<FileIdentity> identityOf(const std::filesystem::path& path) {
+    struct stat status {};
+    if (::stat(path.c_str(), &status) != 0) {
+        return std::nullopt;
+    }
+    return FileIdentity{static_cast<std::uint64_t>(status.st_dev), static_cast<std::uint64_t>(status.st_ino)};
+}
+
 bool writeFile(const std::filesystem::path& path, std::string_view content) {
     const std::filesystem::path draft = path.string() + ".part";
     if (OpenFile(draft, O_WRONLY | O_CREAT | O_TRUNC).write(content) && replaceFile(draft, path)) {

@@ -2,6 +2,7 @@
 
 #include "platform/core/Result.h"
 
+#include <cstdint>
 #include <filesystem>
 #include <limits>
 #include <optional>
@@ -21,6 +22,16 @@ Result<std::string> readNamedFile(const std::filesystem::path& path, std::size_t
 /// Why `path` cannot serve, when it is a link to something that is not there, such as a file on a disk that
 /// is not mounted yet: what were made through it would be lost from sight. Absent otherwise.
 std::optional<std::string> linkToNothing(const std::filesystem::path& path);
+
+/// What tells one file from another on this machine, whatever its name, for as long as it exists.
+struct FileIdentity {
+    std::uint64_t device = 0;
+    std::uint64_t inode = 0;
+    bool operator==(const FileIdentity&) const = default;
+};
+
+/// Absent when there is nothing at `path`.
+std::optional<FileIdentity> identityOf(const std::filesystem::path& path);
 
 /// Replaces a file in one durable step: whatever happens, it holds either its old or its new content.
 /// Only the user can read the new file.

@@ -99,7 +99,13 @@ TEST_F(QuestionsManagerTest, AnInstalledDatabaseStaysUnlessItIsOldUnnumberedOrDa
         [&] { return sandbox.remove(VERSION); },
         [&] { return sandbox.write(VERSION, R"({"dbVersion": 1})"); },
         [&] { return sandbox.write(VERSION, "{"); }, [&] { return sandbox.remove(INSTALLED); },
-        [&] { return sandbox.write(INSTALLED, sandbox.read(INSTALLED)->substr(0, 50'000)); }};
+        [&] { return sandbox.write(INSTALLED, sandbox.read(INSTALLED)->substr(0, 50'000)); },
+        // Damaged where it lies, by another program, after this run has checked it.
+        [&] {
+            std::error_code error;
+            std::filesystem::resize_file(*sandbox.pathOf(INSTALLED), 50'000, error);
+            return !error;
+        }};
     for (const auto& spoil : spoilers) {
         install("DELETE FROM scalata WHERE id = 1001");
         questions.init(0, "");
