@@ -3,6 +3,8 @@
 #include "server/Refusals.h"
 #include "server/Replies.h"
 
+#include <boost/asio/post.hpp>
+
 #include <algorithm>
 #include <array>
 #include <thread>
@@ -44,6 +46,7 @@ struct Endpoints::Route {
     Result<Json> (Endpoints::*handler)(const Form&, const Request&);
     /// What the checksum covers, in order. Empty for a request that has none.
     std::vector<std::string_view> signedFields;
+    Road road = Road::Direct;
 };
 
 Endpoints::Endpoints(Database database, QuestionSet questions, std::string signingKey, std::uint64_t seed)
@@ -53,10 +56,14 @@ Endpoints::Endpoints(Database database, QuestionSet questions, std::string signi
       demoPlayers_(players_, challenges_, referee_, questions_, seed),
       hashing_(std::clamp(std::thread::hardware_concurrency(), 1U, MAX_HASHES_AT_ONCE), MAX_LOGINS_WAITING) {}
 
+Endpoints::~Endpoints() {
+    finish();
+}
+
 const Endpoints::Route* Endpoints::routeTo(std::string_view endpoint) {
     static const std::array<Route, 8> ROUTES{{
         {"getconfig", &Endpoints::getConfig, {"deviceid"}},
-        {"login", &Endpoints::logIn, {"username", "password", "deviceid"}},
+        {"login", &Endpoints::logIn, {"username", "password", "deviceid"}, Road::PasswordFirst},
         {"loginpt", &Endpoints::logInWithToken, {"permanenttoken", "deviceid"}},
         {"updateDiamonds", &Endpoints::updateDiamonds, {"deviceid", "previousvalue", "newvalue"}},
         {"getSfide", &Endpoints::listChallenges, {}},
@@ -77,21 +84,38 @@ void Endpoints::answer(const Request& request, const Reply& reply) {
     if (!route->signedFields.empty() && !form->isSigned(route->signedFields, signingKey_)) {
         return reply(replies::refusal({refusals::WRONG_CHECKSUM}));
     }
-    if (route->handler == &Endpoints::logIn && form->text("username") && form->text("password")) {
-        // Answered from the hashing's thread, once the password is worked out.
-        if (!hashing_.offer([this, form = std::move(*form), now = request.now, reply] {
-                reply(checkAndLogIn(form, now));
-            })) {
-            reply(replies::refusal({refusals::BUSY}));
-        }
-        return;
+    if (route->road == Road::PasswordFirst && form->text("username") && form->text("password")) {
+        return onStorage([this, form = std::move(*form), now = request.now, reply] {
+            checkPasswordThenLogIn(form, now, reply, PASSWORD_ATTEMPTS);
+        });
     }
-    reply(*store(*route, *form, request, std::nullopt));
+    onStorage([this, route, form = std::move(*form), now = request.now,
+               questionsUrl = std::string(request.questionsUrl), reply] {
+        reply(*inTransaction(*route, form,
+                             {.endpoint = route->endpoint, .now = now, .questionsUrl = questionsUrl},
+                             std::nullopt));
+    });
 }
 
-std::optional<Json> Endpoints::store(const Route& route, const Form& form, const Request& request,
-                                     const std::optional<PasswordCheck>& password) {
-    const std::scoped_lock lock(turn_);
+void Endpoints::finish() {
+    // The logins being worked out hand themselves to the storage, which is still open for them.
+    hashing_.finish();
+    {
+        const std::scoped_lock lock(handing_);
+        finished_ = true;
+    }
+    storage_.join();
+}
+
+void Endpoints::onStorage(std::function<void()> work) {
+    const std::scoped_lock lock(handing_);
+    if (!finished_) {
+        boost::asio::post(storage_, std::move(work));
+    }
+}
+
+std::optional<Json> Endpoints::inTransaction(const Route& route, const Form& form, const Request& request,
+                                             const std::optional<PasswordCheck>& password) {
     if (!isCurrent(password, form)) {
         return std::nullopt;
     }
@@ -110,20 +134,25 @@ std::optional<Json> Endpoints::store(const Route& route, const Form& form, const
     return stored ? *reply : replies::refusal({refusals::NOT_STORED});
 }
 
-Json Endpoints::checkAndLogIn(const Form& form, Timestamp now) {
-    const std::string user = form.text("username").value_or("");
-    for (int attempt = 0; attempt < PASSWORD_ATTEMPTS; ++attempt) {
-        std::optional<std::string> stored;
-        {
-            const std::scoped_lock lock(turn_);
-            stored = players_.passwordHashOf(user);
-        }
-        const auto check = Players::checkPassword(form.text("password").value_or(""), stored);
-        if (auto reply = store(*routeTo("login"), form, {.endpoint = "login", .now = now}, check)) {
-            return std::move(*reply);
-        }
+void Endpoints::checkPasswordThenLogIn(const Form& form, Timestamp now, const Reply& reply,
+                                       int attemptsLeft) {
+    if (attemptsLeft == 0) {
+        return reply(replies::refusal({refusals::NOT_STORED}));
     }
-    return replies::refusal({refusals::NOT_STORED});
+    auto stored = players_.passwordHashOf(form.text("username").value_or(""));
+    const bool offered = hashing_.offer([this, form, now, reply, attemptsLeft, stored = std::move(stored)] {
+        auto check = Players::checkPassword(form.text("password").value_or(""), stored);
+        onStorage([this, form, now, reply, attemptsLeft, check = std::move(check)] {
+            if (auto answer =
+                    inTransaction(*routeTo("login"), form, {.endpoint = "login", .now = now}, check)) {
+                return reply(*answer);
+            }
+            checkPasswordThenLogIn(form, now, reply, attemptsLeft - 1);
+        });
+    });
+    if (!offered) {
+        reply(replies::refusal({refusals::BUSY}));
+    }
 }
 
 bool Endpoints::isCurrent(const std::optional<PasswordCheck>& check, const Form& form) const {

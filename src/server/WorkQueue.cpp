@@ -12,6 +12,18 @@ WorkQueue::WorkQueue(unsigned threads, std::size_t room) : room_(room) {
 }
 
 WorkQueue::~WorkQueue() {
+    finish();
+}
+
+void WorkQueue::finish() {
+    std::deque<std::function<void()>> dropped;
+    {
+        const std::scoped_lock lock(lock_);
+        finished_ = true;
+        dropped.swap(waiting_);
+    }
+    // Outside the lock: whoever waits for the work is told by what it drops.
+    dropped.clear();
     for (auto& thread : threads_) {
         thread.request_stop();
     }
@@ -21,7 +33,7 @@ WorkQueue::~WorkQueue() {
 bool WorkQueue::offer(std::function<void()> work) {
     {
         const std::scoped_lock lock(lock_);
-        if (waiting_.size() >= room_) {
+        if (finished_ || waiting_.size() >= room_) {
             return false;
         }
         waiting_.push_back(std::move(work));

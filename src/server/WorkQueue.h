@@ -17,11 +17,13 @@ public:
     WorkQueue(unsigned threads, std::size_t room);
     WorkQueue(const WorkQueue&) = delete;
     WorkQueue& operator=(const WorkQueue&) = delete;
-    /// Waits for the work that has begun; what still waits is dropped.
+    /// Finishes.
     ~WorkQueue();
 
-    /// False, and the work dropped, when as much as there is room for already waits.
+    /// False, and the work dropped, when as much as there is room for already waits, or once finished.
     bool offer(std::function<void()> work);
+    /// Takes no more work, drops what still waits, and waits for the work that has begun.
+    void finish();
 
 private:
     void run(const std::stop_token& stop);
@@ -30,6 +32,7 @@ private:
     std::mutex lock_;
     std::condition_variable_any ready_;
     std::deque<std::function<void()>> waiting_;
+    bool finished_ = false;
     /// Last, so that they stop before what they take goes.
     std::vector<std::jthread> threads_;
 };
