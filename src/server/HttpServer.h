@@ -34,27 +34,28 @@ struct HttpReply {
 
 /// Takes a request's reply back to its connection, from any thread and whenever it is ready. Copies share
 /// one reply: the first sent is the one that counts, and a request whose every copy is dropped unsent is
-/// refused, so that no client waits for an answer that will not come.
+/// refused, so that no client waits for an answer that will not come. It holds its connection until then.
 class HttpReplier {
 public:
-    struct Way;
+    struct Reply;
 
-    explicit HttpReplier(std::shared_ptr<Way> way) : way_(std::move(way)) {}
+    explicit HttpReplier(std::shared_ptr<Reply> reply) : reply_(std::move(reply)) {}
 
     void operator()(HttpReply reply) const;
 
 private:
-    std::shared_ptr<Way> way_;
+    std::shared_ptr<Reply> reply_;
 };
 
-/// Answers HTTP for as long as it lives, one request to a connection. A single thread waits on every
-/// connection, and only a request that has arrived whole, or run out of time, reaches a worker: a slow or
-/// silent client holds nothing but its own socket. When every place is taken, a new connection waits to be
-/// accepted until a connection ends or one falls quiet on the address that holds the most.
+class Listener;
+
+/// Answers HTTP for as long as it lives, one request to a connection, on a thread of its own that waits on
+/// every connection: a slow or silent client holds nothing but its own socket. When every place is taken, a
+/// new connection waits to be accepted until one ends or one gives way (see `Listener`).
 class HttpServer {
 public:
-    /// Called on any of several threads at once. It may reply before it returns or hand the replier on and
-    /// reply later, so that a request that waits for something slow holds no worker meanwhile.
+    /// Called on the server's thread, one request at a time, so it must not wait for anything slow: it may
+    /// reply before it returns, or hand the replier on to whatever works the answer out.
     using Handler = std::function<void(const HttpRequest&, const HttpReplier&)>;
 
     /// Listening by the time it returns, but accepting nothing yet. `keptBytes` of each body reach the
@@ -63,19 +64,22 @@ public:
 
     HttpServer(HttpServer&&) noexcept;
     HttpServer& operator=(HttpServer&&) noexcept;
+    /// Stops, and waits a few seconds at most for the replies under way. Every replier must have been sent
+    /// or dropped by then.
     ~HttpServer();
 
     /// Starts accepting, once. Whatever the handler reads must be ready by then.
     [[nodiscard]] std::optional<Failure> serve(Handler handler);
+    /// Takes no more connections: those that wait to be accepted, and those whose request has not come whole,
+    /// are refused with a 503. What was taken in is still answered, for as long as the server lives.
+    void stop();
 
     int port() const;
 
 private:
-    struct Running;
+    explicit HttpServer(std::unique_ptr<Listener> listener);
 
-    explicit HttpServer(std::unique_ptr<Running> running);
-
-    std::unique_ptr<Running> running_;
+    std::unique_ptr<Listener> listener_;
 };
 
 /// True for an address that a server could listen on: written out, such as "0.0.0.0" or "::1", or

@@ -2,6 +2,7 @@
 
 #include "platform/data/Files.h"
 #include "server/Endpoints.h"
+#include "server/HttpRules.h"
 #include "server/HttpServer.h"
 #include "server/Secrets.h"
 #include "server/Storage.h"
@@ -21,9 +22,6 @@ constexpr int HTTP_NOT_FOUND = 404;
 
 constexpr auto ENDPOINT = R"(/VROServer-war/(\w{1,32}))";
 constexpr auto PICTURE = R"(/pictures/(\d{1,32})\.png)";
-/// A name or an address, with a port or without. Anything else that a client names its host would go into the
-/// reply as it came.
-constexpr auto HOST = R"(([A-Za-z0-9.-]+|\[[0-9A-Fa-f:.]+\])(:\d{1,5})?)";
 
 /// A file's content, kept to be shared by the replies that send it; none when it could not be read.
 std::shared_ptr<const std::string> kept(std::optional<std::string> content) {
@@ -45,6 +43,17 @@ struct LocalServer::Running {
           questionsFile(kept(readFile(questions.file))),
           signingKey(key),
           endpoints(std::move(database), questions, key, options.seed) {}
+    Running(const Running&) = delete;
+    Running& operator=(const Running&) = delete;
+
+    /// What was taken in is answered first; the endpoints' last replies still reach their connections.
+    ~Running() {
+        if (http) {
+            http->stop();
+        }
+        endpoints.finish();
+        http.reset();
+    }
 
     void route(const HttpRequest& request, const HttpReplier& reply);
     void answer(const HttpRequest& request, const std::string& endpoint, const HttpReplier& reply);
@@ -86,9 +95,9 @@ void LocalServer::Running::route(const HttpRequest& request, const HttpReplier& 
 
 void LocalServer::Running::answer(const HttpRequest& request, const std::string& endpoint,
                                   const HttpReplier& reply) {
-    static const std::regex host(HOST);
-    // A server that listens on every address knows its own only from the client.
-    const std::string origin = std::regex_match(request.host, host) ? "http://" + request.host : baseUrl;
+    // A server that listens on every address knows its own only from the client. Anything else that a client
+    // names its host would go into the reply as it came.
+    const std::string origin = http_rules::isAuthority(request.host) ? "http://" + request.host : baseUrl;
     const bool readable = request.bodyRead && !request.contentType.starts_with("multipart/form-data");
     endpoints.answer(
         {.endpoint = endpoint,

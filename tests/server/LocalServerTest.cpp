@@ -104,6 +104,11 @@ TEST_F(OverHttp, TrustsOnlyAHostHeaderThatNamesAHost) {
         {"Host: a\"b\r\n", own},
         {"Host: a:\r\n", own},
         {"Host: [fe80::1\r\n", own},
+        {"Host: ........\r\n", own},
+        {"Host: a..b\r\n", own},
+        {"Host: a:99999\r\n", own},
+        {"Host: a:0\r\n", own},
+        {"Host: a:65535\r\n", "http://a:65535/questions.db"},
     };
     for (const auto& [header, url] : cases) {
         const RawConnection client(port);

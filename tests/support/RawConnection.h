@@ -19,8 +19,10 @@ namespace vorbela {
 /// or broken ones. Closed with this object.
 class RawConnection {
 public:
-    /// From `source`, another of the loopback's addresses, it stands for a client on another machine.
-    explicit RawConnection(int port, const char* source = "127.0.0.1")
+    /// From `source`, another of the loopback's addresses, it stands for a client on another machine. A
+    /// `receiveBuffer` of some bytes stands for a client that reads slowly, or not at all; 0 keeps the
+    /// system's.
+    explicit RawConnection(int port, const char* source = "127.0.0.1", int receiveBuffer = 0)
         : socket_(::socket(AF_INET, SOCK_STREAM, 0)) {
         sockaddr_in from{.sin_family = AF_INET, .sin_port = 0, .sin_addr = {}};
         sockaddr_in address{.sin_family = AF_INET,
@@ -34,6 +36,8 @@ public:
         if (::inet_pton(AF_INET, source, &from.sin_addr) != 1 ||
             ::setsockopt(socket_, IPPROTO_IP, IP_BIND_ADDRESS_NO_PORT, &late, sizeof late) != 0 ||
             ::setsockopt(socket_, SOL_SOCKET, SO_SNDTIMEO, &patience, sizeof patience) != 0 ||
+            (receiveBuffer > 0 &&
+             ::setsockopt(socket_, SOL_SOCKET, SO_RCVBUF, &receiveBuffer, sizeof receiveBuffer) != 0) ||
             ::bind(socket_, reinterpret_cast<sockaddr*>(&from), sizeof from) != 0 ||
             ::connect(socket_, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0) {
             ::close(socket_);

@@ -1,0 +1,222 @@
+#include "server/HttpRules.h"
+
+#include "platform/core/Ascii.h"
+#include "platform/data/Encoding.h"
+
+#include <boost/beast/http/empty_body.hpp>
+#include <boost/beast/http/error.hpp>
+
+#include <arpa/inet.h>
+
+#include <algorithm>
+#include <array>
+#include <charconv>
+#include <regex>
+
+namespace vorbela::server::http_rules {
+namespace {
+
+namespace beast = boost::beast;
+namespace http = beast::http;
+
+// What the server has always answered with 400 and 414.
+constexpr std::size_t MAX_LINE_BYTES = 8192;
+constexpr std::size_t MAX_TARGET_BYTES = 8192;
+constexpr std::size_t MAX_HEAD_BYTES = 64 << 10;
+/// An oversized body is read this far, or its sender would see a broken connection and not the refusal.
+constexpr std::size_t MAX_BODY_BYTES = 16 << 20;
+constexpr int HIGHEST_PORT = 65535;
+
+constexpr int BAD_REQUEST = 400;
+constexpr int URI_TOO_LONG = 414;
+constexpr int VERSION_NOT_SUPPORTED = 505;
+
+constexpr std::array KNOWN_METHODS{"GET",     "HEAD",    "POST",  "PUT",  "DELETE",
+                                   "CONNECT", "OPTIONS", "TRACE", "PATCH"};
+
+std::string_view view(beast::string_view text) {
+    return {text.data(), text.size()};
+}
+
+/// The client left, ran out of time or broke the connection: no request came, and none is answered.
+bool isGone(const beast::error_code& error) {
+    return error == beast::error::timeout || error == http::error::end_of_stream ||
+           error == http::error::partial_message ||
+           error.category() != http::make_error_code(http::error::end_of_stream).category();
+}
+
+/// Faults of the body, found in the head: such a request is still answered, as one that could not be read.
+bool isBodyFault(const beast::error_code& error) {
+    return error == http::error::bad_content_length || error == http::error::bad_transfer_encoding ||
+           error == http::error::body_limit;
+}
+
+/// Chunked is the one transfer coding that the server reads; a body in any other is not read at all.
+bool isReadableCoding(std::string_view coding) {
+    const auto first = coding.find_first_not_of(" \t");
+    const auto last = coding.find_last_not_of(" \t");
+    return first == std::string_view::npos ||
+           ascii::lowerCase(std::string(coding.substr(first, last - first + 1))) == "chunked";
+}
+
+/// The status of a head that the server refuses, or 0.
+int refusalOfHead(const Parser::value_type& head) {
+    if (head.target().size() > MAX_TARGET_BYTES) {
+        return URI_TOO_LONG;
+    }
+    if (std::ranges::find(KNOWN_METHODS, view(head.method_string())) == KNOWN_METHODS.end()) {
+        return BAD_REQUEST;
+    }
+    for (const auto& field : head) {
+        if (field.name_string().size() + field.value().size() + 2 > MAX_LINE_BYTES) {
+            return BAD_REQUEST;
+        }
+    }
+    return 0;
+}
+
+/// A target in absolute form, "http://host:port/path", split into the host and the rest.
+std::pair<std::string_view, std::string_view> splitAbsolute(std::string_view target) {
+    const auto scheme = target.find("://");
+    const std::string name = ascii::lowerCase(std::string(target.substr(0, scheme)));
+    if (target.starts_with('/') || scheme == std::string_view::npos || (name != "http" && name != "https")) {
+        return {{}, target};
+    }
+    const std::string_view rest = target.substr(scheme + 3);
+    const auto end = std::min(rest.find('/'), rest.find('?'));
+    if (end == std::string_view::npos) {
+        return {rest, "/"};
+    }
+    return {rest.substr(0, end), rest[end] == '/' ? rest.substr(end) : "/"};
+}
+
+/// Beast reads HTTP/1.0 and 1.1, and refuses any other version as it does a malformed one.
+bool namesAnotherVersion(std::string_view unread) {
+    static const std::regex REQUEST_LINE(R"([!-~]+ [!-~]+ HTTP/[0-9]\.[0-9])");
+    const auto end = unread.find("\r\n");
+    return end != std::string_view::npos &&
+           std::regex_match(unread.begin(), unread.begin() + end, REQUEST_LINE);
+}
+
+} // namespace
+
+void prepare(Parser& parser, beast::flat_buffer& buffer, std::size_t keptBytes) {
+    parser.header_limit(MAX_HEAD_BYTES);
+    parser.body_limit(MAX_BODY_BYTES);
+    parser.get().body().limit = keptBytes;
+    // On from the head into the body, so that a request that came whole is read whole at once.
+    parser.eager(true);
+    // A body's data passes through as it comes, but a head, a chunk's line and a trailer wait here whole.
+    buffer.max_size(MAX_HEAD_BYTES);
+}
+
+Next afterHead(const Parser& parser, const beast::error_code& error, std::string_view unread) {
+    if (!error && !parser.is_header_done()) {
+        return {.kind = Next::Read};
+    }
+    if (error == http::error::bad_version && namesAnotherVersion(unread)) {
+        return {.kind = Next::Refuse, .status = VERSION_NOT_SUPPORTED};
+    }
+    if (error == http::error::header_limit) {
+        const bool started = !parser.get().method_string().empty();
+        return {.kind = Next::Refuse, .status = started ? BAD_REQUEST : URI_TOO_LONG};
+    }
+    if (error && isGone(error)) {
+        return {.kind = Next::Close};
+    }
+    if (error && !isBodyFault(error)) {
+        return {.kind = Next::Refuse, .status = BAD_REQUEST};
+    }
+    if (const int status = refusalOfHead(parser.get())) {
+        return {.kind = Next::Refuse, .status = status};
+    }
+    if (error || !isReadableCoding(view(parser.get()[http::field::transfer_encoding]))) {
+        return {.kind = Next::Answer, .bodyRead = false};
+    }
+    if (!parser.is_done() && beast::iequals(parser.get()[http::field::expect], "100-continue")) {
+        return {.kind = Next::GoOn};
+    }
+    return afterBody(parser, error);
+}
+
+Next afterBody(const Parser& parser, const beast::error_code& error) {
+    if (parser.is_done()) {
+        return {.kind = Next::Answer};
+    }
+    // A body that came short, broken or too long is still answered, as a request that could not be read.
+    return error ? Next{.kind = Next::Answer, .bodyRead = false} : Next{.kind = Next::Read};
+}
+
+HttpRequest requestOf(Parser& parser, bool bodyRead) {
+    auto& head = parser.get();
+    const auto [authority, target] = splitAbsolute(view(head.target()));
+    return {.method = std::string(head.method_string()),
+            .path = urlUnescape(target.substr(0, target.find('?'))),
+            // The target's own host comes before the header's.
+            .host = std::string(authority.empty() ? view(head[http::field::host]) : authority),
+            .contentType = std::string(head[http::field::content_type]),
+            .body = std::move(head.body().kept),
+            .bodyRead = bodyRead};
+}
+
+std::unique_ptr<Response> responseOf(const std::string& method, int status, const std::string& type,
+                                     const std::string& body) {
+    auto response = std::make_unique<Response>(static_cast<http::status>(status), 11);
+    // In the order that the server has always sent them.
+    if (method == "HEAD") {
+        response->set(http::field::accept_ranges, "bytes");
+    }
+    // One request to a connection: a client that sent another after it is told so.
+    response->set(http::field::connection, "close");
+    response->set(http::field::content_length, std::to_string(body.size()));
+    if (!type.empty()) {
+        response->set(http::field::content_type, type);
+    }
+    // A HEAD request is told the length of what it did not ask for.
+    if (method != "HEAD") {
+        response->body() = {body.data(), body.size()};
+    }
+    return response;
+}
+
+std::unique_ptr<http::response<http::empty_body>> goingOn() {
+    return std::make_unique<http::response<http::empty_body>>(http::status::continue_, 11);
+}
+
+bool isAuthority(std::string_view host) {
+    // A name of labels, or an address of IPv4, or one of IPv6 in brackets; and a port that can be.
+    static const std::regex NAME(R"([A-Za-z0-9-]+(\.[A-Za-z0-9-]+)*\.?)");
+    const auto closing = host.starts_with('[') ? host.find(']') : std::string_view::npos;
+    const auto colon = host.find(':', closing == std::string_view::npos ? 0 : closing);
+    const std::string_view name = host.substr(0, colon);
+    bool known = false;
+    if (closing != std::string_view::npos) {
+        in6_addr parsed{};
+        known = closing + 1 == name.size() &&
+                ::inet_pton(AF_INET6, std::string(name.substr(1, closing - 1)).c_str(), &parsed) == 1;
+    } else {
+        known = std::regex_match(name.begin(), name.end(), NAME);
+    }
+    if (!known || colon == std::string_view::npos) {
+        return known;
+    }
+    const std::string_view digits = host.substr(colon + 1);
+    int port = 0;
+    const auto [end, failed] = std::from_chars(digits.data(), digits.data() + digits.size(), port);
+    return failed == std::errc() && end == digits.data() + digits.size() && !digits.starts_with('+') &&
+           port >= 1 && port <= HIGHEST_PORT;
+}
+
+std::string clientOf(const boost::asio::ip::tcp::endpoint& remote) {
+    const auto address = remote.address();
+    if (address.is_v6() && !address.to_v6().is_v4_mapped()) {
+        auto bytes = address.to_v6().to_bytes();
+        std::fill(bytes.begin() + bytes.size() / 2, bytes.end(), 0);
+        return boost::asio::ip::address_v6(bytes).to_string() + "/64";
+    }
+    return address.is_v6()
+               ? boost::asio::ip::make_address_v4(boost::asio::ip::v4_mapped, address.to_v6()).to_string()
+               : address.to_string();
+}
+
+} // namespace vorbela::server::http_rules

@@ -1,0 +1,311 @@
+#include "server/HttpServer.h"
+#include "server/LocalServer.h"
+
+#include "platform/data/Database.h"
+#include "platform/data/Encoding.h"
+#include "platform/data/Files.h"
+#include "support/Fakes.h"
+#include "support/RawConnection.h"
+#include "support/TempFolder.h"
+
+#include <fmt/core.h>
+#include <gmock/gmock.h>
+#include <httplib.h>
+
+#include <atomic>
+#include <set>
+#include <thread>
+
+namespace vorbela::server {
+namespace {
+
+using namespace std::chrono_literals;
+using Steady = std::chrono::steady_clock;
+using testing::HasSubstr;
+
+/// Far more than an answer takes on an idle machine, and far less than any bound of the server's.
+constexpr auto PROMPTLY = 1s;
+/// How long a client waits for a reply before it counts as none.
+constexpr auto PATIENCE = 4s;
+
+/// The body of a reply that came whole, or nothing.
+std::optional<std::string> bodyIn(const std::string& received) {
+    const auto head = received.find("\r\n\r\n");
+    const auto length = received.find("Content-Length: ");
+    if (head == std::string::npos || length == std::string::npos || length > head) {
+        return std::nullopt;
+    }
+    const auto size = std::stoul(received.substr(length + 16));
+    const std::string body = received.substr(head + 4);
+    return body.size() == size ? std::optional(body) : std::nullopt;
+}
+
+/// The embedded server on a folder of its own, spoken to over raw connections.
+class Connections : public testing::Test {
+protected:
+    void start() {
+        server = LocalServer::start(options, clock);
+        ASSERT_TRUE(*server) << server->failure().message;
+    }
+
+    int port() const { return std::stoi((*server)->baseUrl().substr((*server)->baseUrl().rfind(':') + 1)); }
+
+    std::string configBody(const std::string& device) const {
+        return "deviceid=" + device + "&checksum=" + sha1Hex(device + (*server)->signingKey());
+    }
+
+    std::string config(const std::string& device) const { return rawPost("getconfig", configBody(device)); }
+
+    static bool hasPlayer(const std::string& received) {
+        return replyIn(received).value_or(Json())["player"]["id"].number().has_value();
+    }
+
+    TempFolder folder;
+    FakeClock clock;
+    Options options{.dataFolder = folder.path() / "server", .resources = installedResources()};
+    std::optional<Result<LocalServer>> server;
+};
+
+TEST_F(Connections, CountATrailerAgainstTheHeadAndAnswerOneTooLong) {
+    start();
+    const std::string fields = configBody("a");
+    struct Case {
+        const char* name;
+        std::string trailer;
+        bool read;
+    };
+    const Case cases[] = {
+        {"short", "X-Note: 1\r\n", true},
+        {"of many fields",
+         [] {
+             std::string trailer;
+             for (int field = 0; field < 100; ++field) {
+                 trailer += fmt::format("X-{}: {}\r\n", field, std::string(1000, 'v'));
+             }
+             return trailer;
+         }(),
+         false},
+        {"of one long field", "X-Long: " + std::string(70'000, 'v') + "\r\n", false},
+    };
+    for (const auto& [name, trailer, read] : cases) {
+        const RawConnection client(port());
+        client.send(fmt::format("POST /VROServer-war/getconfig HTTP/1.1\r\nTransfer-Encoding: chunked\r\n\r\n"
+                                "{:x}\r\n{}\r\n0\r\n{}\r\n",
+                                fields.size(), fields, trailer));
+        const std::string reply = client.receive(PATIENCE);
+        EXPECT_TRUE(reply.starts_with("HTTP/1.1 ")) << name;
+        EXPECT_EQ(hasPlayer(reply), read) << name << ": " << reply.substr(0, 200);
+    }
+}
+
+/// Clients that hold many connections, and what the friend beside them does.
+struct Flood {
+    const char* name;
+    int connections;
+    /// How many addresses they come from.
+    int addresses;
+    /// Sent at once on each.
+    std::string opening;
+    /// Then sent on each, this often.
+    std::string trickle;
+    std::chrono::milliseconds every;
+    /// Of each of their connections; 0 for the system's own.
+    int receiveBuffer;
+    /// Whether a connection that the server closes is opened again.
+    bool reopened;
+    /// The friend sends its request in these pieces, each this long after the one before, the first too.
+    bool friendInPieces;
+    std::chrono::milliseconds friendPause;
+};
+
+void PrintTo(const Flood& flood, std::ostream* out) {
+    *out << flood.name;
+}
+
+/// Not the friend's: 127.0.0.1.
+std::string floodAddress(int index, int addresses) {
+    return addresses == 1 ? "127.0.0.2" : fmt::format("127.1.{}.{}", index / 200, 1 + index % 200);
+}
+
+constexpr auto DRIP = "POST /VROServer-war/getconfig HTTP/1.1\r\nContent-Length: 8000\r\n\r\n";
+constexpr auto LARGE_FILE = "GET /questions.db HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n";
+constexpr std::size_t LARGE_FILE_BYTES = 4 << 20;
+
+const Flood FLOODS[] = {
+    {"drips from one address", 400, 1, DRIP, "x", 150ms, 0, false, false, 0ms},
+    {"drips from 59 addresses", 400, 59, DRIP, "x", 150ms, 0, false, false, 0ms},
+    {"readers that never read, from one address", 300, 1, LARGE_FILE, "", 0ms, 2048, false, false, 0ms},
+    {"readers that never read, from 59 addresses", 300, 59, LARGE_FILE, "", 0ms, 2048, false, false, 0ms},
+    {"one silent connection from each of 300 addresses, a friend who pauses", 300, 300, "", "", 0ms, 0, true,
+     false, 300ms},
+    {"one silent connection from each of 300 addresses, a friend who sends its head in pieces", 300, 300, "",
+     "", 0ms, 0, true, true, 150ms},
+};
+
+class Floods : public Connections, public testing::WithParamInterface<Flood> {};
+
+TEST_P(Floods, LeaveAFriendOnAnotherAddressAnsweredPromptly) {
+    constexpr int PROBES = 3;
+    const Flood& flood = GetParam();
+    std::filesystem::create_directories(options.dataFolder);
+    ASSERT_TRUE(writeFile(options.dataFolder / "questions-3.db", std::string(LARGE_FILE_BYTES, 'q')));
+    start();
+    std::atomic<bool> done = false;
+    std::jthread flooder([&] {
+        const auto open = [&](int index) {
+            auto connection = std::make_unique<RawConnection>(
+                port(), floodAddress(index, flood.addresses).c_str(), flood.receiveBuffer);
+            connection->send(flood.opening);
+            return connection;
+        };
+        std::vector<std::unique_ptr<RawConnection>> held;
+        for (int index = 0; index < flood.connections; ++index) {
+            held.push_back(open(index));
+        }
+        // However the probes go, the flood stops by itself.
+        const auto until = Steady::now() + 30s;
+        auto nextTrickle = Steady::now() + flood.every;
+        while (!done && Steady::now() < until) {
+            if (!flood.trickle.empty() && Steady::now() >= nextTrickle) {
+                nextTrickle += flood.every;
+                for (const auto& connection : held) {
+                    connection->send(flood.trickle);
+                }
+            }
+            for (int index = 0; flood.reopened && index < flood.connections; ++index) {
+                if (held[index]->closedWithin(0ms)) {
+                    held[index] = open(index);
+                }
+            }
+            std::this_thread::sleep_for(5ms);
+        }
+    });
+    std::this_thread::sleep_for(1s);
+    const std::string request = config("friend");
+    std::vector<std::string> pieces;
+    if (flood.friendInPieces) {
+        for (std::size_t at = 0; at < request.size();) {
+            const auto line = request.find("\r\n", at);
+            const auto end = line == std::string::npos ? request.size() : line + 2;
+            pieces.push_back(request.substr(at, end - at));
+            at = end;
+        }
+    } else {
+        pieces.push_back(request);
+    }
+    for (int probe = 0; probe < PROBES; ++probe) {
+        const RawConnection client(port());
+        for (const auto& piece : pieces) {
+            std::this_thread::sleep_for(flood.friendPause);
+            client.send(piece);
+        }
+        const auto asked = Steady::now();
+        EXPECT_TRUE(hasPlayer(client.receive(PATIENCE))) << probe;
+        EXPECT_LT(Steady::now() - asked, PROMPTLY) << probe;
+    }
+    done = true;
+}
+
+INSTANTIATE_TEST_SUITE_P(OfEachKind, Floods, testing::ValuesIn(FLOODS), [](const auto& info) {
+    std::string name;
+    for (const char* at = info.param.name; *at != '\0'; ++at) {
+        if (std::isalnum(static_cast<unsigned char>(*at)) != 0) {
+            name += *at;
+        }
+    }
+    return name;
+});
+
+TEST_F(Connections, DeliverAReplyWholeToAReaderWhoAsksAgainBeforeReadingIt) {
+    start();
+    const std::string shipped = readFile(installedResources() / "domande/questions.db.txt").value();
+    const RawConnection reader(port(), "127.0.0.1", 2048);
+    const std::string request = "GET /questions.db HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n";
+    reader.send(request);
+    std::this_thread::sleep_for(300ms);
+    reader.send(request);
+    const auto body = bodyIn(reader.receive(PATIENCE));
+    ASSERT_TRUE(body);
+    EXPECT_EQ(body->size(), shipped.size());
+}
+
+TEST_F(Connections, AnswerThePipelinedAndTheVersionsThatTheyDoNotSpeak) {
+    start();
+    struct Case {
+        const char* name;
+        std::string request;
+        const char* status;
+    };
+    const std::string body = configBody("a");
+    const auto post = [&](std::string_view version) {
+        return fmt::format("POST /VROServer-war/getconfig {}\r\nContent-Length: {}\r\n\r\n{}", version,
+                           body.size(), body);
+    };
+    for (const auto& [name, request, status] : {
+             Case{"HTTP/1.0", post("HTTP/1.0"), "HTTP/1.1 200"},
+             Case{"HTTP/1.2", post("HTTP/1.2"), "HTTP/1.1 505"},
+             Case{"HTTP/2.0", post("HTTP/2.0"), "HTTP/1.1 505"},
+             Case{"pipelined", post("HTTP/1.1") + post("HTTP/1.1"), "HTTP/1.1 200"},
+         }) {
+        const RawConnection client(port());
+        client.send(request);
+        const std::string reply = client.receive(PATIENCE);
+        EXPECT_TRUE(reply.starts_with(status)) << name << ": " << reply.substr(0, 100);
+        // One reply to a connection, which it says; and the whole of it.
+        EXPECT_THAT(reply, HasSubstr("Connection: close\r\n")) << name;
+        EXPECT_TRUE(bodyIn(reply)) << name;
+    }
+}
+
+TEST_F(Connections, AreAnsweredWhenTheServerStopsAndNoAccountStaysUntold) {
+    constexpr int LOGINS = 200;
+    start();
+    std::vector<std::unique_ptr<RawConnection>> logins;
+    for (int index = 0; index < LOGINS; ++index) {
+        const std::string user = fmt::format("stop{}", index);
+        logins.push_back(std::make_unique<RawConnection>(port()));
+        logins.back()->send(
+            rawPost("login", fmt::format("username={0}&password=pw&deviceid={0}&checksum={1}", user,
+                                         sha1Hex(user + "pw" + user + (*server)->signingKey()))));
+    }
+    // Some logins are made by then, some are being worked out, and the rest wait.
+    std::this_thread::sleep_for(300ms);
+    server.reset();
+    std::set<std::string> told;
+    for (const auto& login : logins) {
+        const std::string received = login->receive(PATIENCE);
+        EXPECT_TRUE(received.starts_with("HTTP/1.1 "))
+            << "login " << &login - logins.data() << " was not answered: " << received.size();
+        if (const auto user = replyIn(received).value_or(Json())["palvessaUser"].text()) {
+            told.insert(*user);
+        }
+    }
+    std::set<std::string> made;
+    for (const auto& row : Database::open(options.dataFolder / "server.db", Database::Mode::ReadOnly)
+                               ->rows("SELECT palvessaUser FROM players WHERE palvessaUser LIKE 'stop%'")) {
+        made.insert(row[0].text().value_or(""));
+    }
+    EXPECT_EQ(made, told);
+}
+
+TEST(Listening, GoesOnAfterAFaultThatTakesAConnectionWithIt) {
+    auto http = HttpServer::listen("127.0.0.1", 0, 100);
+    ASSERT_TRUE(http) << http.failure().message;
+    const auto failed = http->serve([](const HttpRequest& request, const HttpReplier& reply) {
+        // A reply that the server cannot put into words: a field longer than a head may hold.
+        reply(request.path == "/breaks" ? HttpReply{.type = std::string(70'000, 't')}
+                                        : HttpReply{.body = "fine"});
+    });
+    ASSERT_FALSE(failed) << failed->message;
+    for (int round = 0; round < 3; ++round) {
+        const RawConnection breaking(http->port());
+        breaking.send("GET /breaks HTTP/1.1\r\n\r\n");
+        EXPECT_TRUE(breaking.closedWithin(PATIENCE)) << round;
+        const RawConnection after(http->port());
+        after.send("GET / HTTP/1.1\r\n\r\n");
+        EXPECT_EQ(bodyIn(after.receive(PATIENCE)), "fine") << round;
+    }
+}
+
+} // namespace
+} // namespace vorbela::server
