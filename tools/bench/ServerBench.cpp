@@ -13,9 +13,11 @@
 #include <benchmark/benchmark.h>
 #include <fmt/format.h>
 #include <httplib.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <atomic>
+#include <cstdio>
 #include <latch>
 #include <mutex>
 #include <optional>
@@ -50,6 +52,8 @@ constexpr int FLOOD_THREADS = 4;
 constexpr auto FLOOD_HEAD_START = 1s;
 constexpr int FLOOD_PROBERS = 8;
 constexpr int FLOOD_PROBES_EACH = 6;
+/// Between one friend's request and its next, beside connections that hold their places.
+constexpr auto BETWEEN_FRIENDS = 200ms;
 /// Longer than a request may take to arrive: a reply that has not come by then never will.
 constexpr auto REPLY_PATIENCE = 6s;
 constexpr int BURST_ROUNDS = 2;
@@ -64,9 +68,9 @@ constexpr int SHIPPED_QUESTIONS = 2;
 /// The embedded server on a fresh folder, and the requests that a game would send it.
 class LoadedServer {
 public:
-    explicit LoadedServer(benchmark::State& state)
-        : server_(server::LocalServer::start(
-              {.dataFolder = folder_.path(), .resources = installedResources()}, clock_)) {
+    /// With a question database of `questionBytes` to offer, when not 0.
+    explicit LoadedServer(benchmark::State& state, std::size_t questionBytes = 0)
+        : server_(startWith(questionBytes)) {
         if (!server_) {
             state.SkipWithError(server_.failure().message.c_str());
         }
@@ -110,6 +114,15 @@ public:
     }
 
 private:
+    Result<server::LocalServer> startWith(std::size_t questionBytes) {
+        if (questionBytes > 0 &&
+            !writeFile(folder_.path() / "questions-3.db", std::string(questionBytes, 'q'))) {
+            return Failure{"cannot write the question database"};
+        }
+        return server::LocalServer::start({.dataFolder = folder_.path(), .resources = installedResources()},
+                                          clock_);
+    }
+
     TempFolder folder_;
     host::SystemClock clock_;
     Result<server::LocalServer> server_;
@@ -342,6 +355,40 @@ struct Tally {
     }
 };
 
+/// A friend's configuration requests from 127.0.0.1, and what they took: an unanswered one counts as
+/// `REPLY_PATIENCE`.
+struct Probes {
+    /// Connects, sends the request `pause` later, and times it from then to its reply.
+    void ask(const LoadedServer& server, const std::string& device, std::chrono::milliseconds pause) {
+        const RawConnection client(server.port());
+        std::this_thread::sleep_for(pause);
+        const std::string request = rawPost("getconfig", server.configBody(device), "Host: 127.0.0.1\r\n");
+        std::string reply;
+        double took = timed([&] {
+            if (client.send(request)) {
+                reply = client.receive(REPLY_PATIENCE);
+            }
+        });
+        if (reply.starts_with("HTTP/1.1 200")) {
+            ++answered;
+        } else {
+            took = Milliseconds(REPLY_PATIENCE).count();
+        }
+        const std::scoped_lock kept(turn);
+        latencies.push_back(took);
+    }
+
+    void report(benchmark::State& state) const {
+        state.counters["answered_share"] =
+            static_cast<double>(answered) / static_cast<double>(latencies.size());
+        reportLatencies(state, latencies);
+    }
+
+    std::vector<double> latencies;
+    std::mutex turn;
+    std::atomic<int> answered = 0;
+};
+
 /// Keeps `count` connections from the flood's address open and sending nothing, and opens another as soon as
 /// the server closes one, until `stop`. Gives how many it opened.
 int flood(int port, int count, const std::atomic<bool>& stop) {
@@ -372,9 +419,7 @@ void serverOtherAddressBesideFlood(benchmark::State& state) {
         return;
     }
     const auto delay = std::chrono::milliseconds(state.range(0));
-    std::vector<double> latencies;
-    std::mutex latenciesTurn;
-    std::atomic<int> answered = 0;
+    Probes probes;
     std::atomic<int> opened = 0;
     double seconds = 0;
     for ([[maybe_unused]] auto iteration : state) {
@@ -392,24 +437,7 @@ void serverOtherAddressBesideFlood(benchmark::State& state) {
                     // Spread over the delay, so that the probes do not all connect at once.
                     std::this_thread::sleep_for(delay * index / FLOOD_PROBERS);
                     for (int probe = 0; probe < FLOOD_PROBES_EACH; ++probe) {
-                        const RawConnection client(server.port());
-                        std::this_thread::sleep_for(delay);
-                        const std::string request =
-                            rawPost("getconfig", server.configBody(fmt::format("probe{}x{}", index, probe)),
-                                    "Host: 127.0.0.1\r\n");
-                        std::string reply;
-                        double took = timed([&] {
-                            if (client.send(request)) {
-                                reply = client.receive(REPLY_PATIENCE);
-                            }
-                        });
-                        if (reply.starts_with("HTTP/1.1 200")) {
-                            ++answered;
-                        } else {
-                            took = Milliseconds(REPLY_PATIENCE).count();
-                        }
-                        const std::scoped_lock held(latenciesTurn);
-                        latencies.push_back(took);
+                        probes.ask(server, fmt::format("probe{}x{}", index, probe), delay);
                     }
                 });
             }
@@ -418,8 +446,7 @@ void serverOtherAddressBesideFlood(benchmark::State& state) {
         flooders.clear();
         seconds = std::chrono::duration<double>(Steady::now() - start).count();
     }
-    state.counters["answered_share"] = static_cast<double>(answered) / static_cast<double>(latencies.size());
-    reportLatencies(state, latencies);
+    probes.report(state);
     state.counters["flood_connects_per_s"] = opened / seconds;
 }
 BENCHMARK(serverOtherAddressBesideFlood)
@@ -531,6 +558,184 @@ BENCHMARK(serverClientsAtOnce)
     ->Arg(200)
     ->Arg(300)
     ->Arg(1000)
+    ->Iterations(1)
+    ->UseRealTime()
+    ->Unit(benchmark::kSecond);
+
+/// Many connections from one address or from 59, each doing one thing that may hold a place, and opened again
+/// when the server closes it.
+struct Hold {
+    int connections;
+    /// Sent at once on each.
+    std::string opening;
+    /// Then sent on each, this often, up to `most` bytes on a connection.
+    std::string trickle;
+    std::chrono::milliseconds every;
+    std::size_t most;
+    /// Of each of their connections; 0 for the system's own.
+    int receiveBuffer;
+};
+
+/// Not 127.0.0.1, where the friend is.
+std::string holderAddress(int index, int addresses) {
+    return addresses == 1 ? FLOOD_SOURCE : fmt::format("127.1.0.{}", 1 + index % addresses);
+}
+
+void hold(int port, const Hold& held, int addresses, const std::atomic<bool>& stop) {
+    struct Held {
+        std::unique_ptr<RawConnection> connection;
+        std::size_t sent = 0;
+    };
+    const auto open = [&](int index) {
+        Held one{std::make_unique<RawConnection>(port, holderAddress(index, addresses).c_str(),
+                                                 held.receiveBuffer)};
+        one.connection->send(held.opening);
+        return one;
+    };
+    std::vector<Held> all;
+    for (int index = 0; index < held.connections && !stop; ++index) {
+        all.push_back(open(index));
+    }
+    auto next = Steady::now();
+    while (!stop) {
+        next += held.every;
+        for (int index = 0; index < std::ssize(all); ++index) {
+            auto& one = all[index];
+            // A reader that never reads is never looked at: only the server may end it.
+            if (held.trickle.empty()) {
+                continue;
+            }
+            if (one.sent >= held.most || !one.connection->send(held.trickle)) {
+                if (one.connection->closedWithin(0ms)) {
+                    one = open(index);
+                }
+                continue;
+            }
+            one.sent += held.trickle.size();
+        }
+        std::this_thread::sleep_until(next);
+    }
+}
+
+/// The most that this process has held, over what it held at the start, while the benchmark ran.
+class MemoryPeak {
+public:
+    MemoryPeak()
+        : base_(resident()), watcher_([this](const std::stop_token& stop) {
+              while (!stop.stop_requested()) {
+                  peak_ = std::max(peak_.load(), resident());
+                  std::this_thread::sleep_for(10ms);
+              }
+          }) {}
+
+    double mebibytesAbove() const {
+        return static_cast<double>(std::max(peak_.load(), base_) - base_) / (1 << 20);
+    }
+
+private:
+    static std::size_t resident() {
+        std::size_t pages = 0;
+        std::size_t residentPages = 0;
+        if (std::FILE* statm = std::fopen("/proc/self/statm", "r")) {
+            if (std::fscanf(statm, "%zu %zu", &pages, &residentPages) != 2) {
+                residentPages = 0;
+            }
+            std::fclose(statm);
+        }
+        return residentPages * static_cast<std::size_t>(::sysconf(_SC_PAGESIZE));
+    }
+
+    std::size_t base_;
+    std::atomic<std::size_t> peak_ = 0;
+    std::jthread watcher_;
+};
+
+/// Configuration requests from a friend on 127.0.0.1, sent as soon as each connects, while `held` keeps its
+/// connections at the server from the argument's number of addresses. The aim is a p99 under 0.5 s. An
+/// unanswered one counts as waiting `REPLY_PATIENCE`.
+void friendBeside(benchmark::State& state, const Hold& held, std::size_t questionBytes = 0) {
+    const LoadedServer server(state, questionBytes);
+    if (!server) {
+        return;
+    }
+    const auto addresses = static_cast<int>(state.range(0));
+    Probes probes;
+    const MemoryPeak memory;
+    for ([[maybe_unused]] auto iteration : state) {
+        std::atomic<bool> stop = false;
+        std::jthread holder([&] { hold(server.port(), held, addresses, stop); });
+        std::this_thread::sleep_for(FLOOD_HEAD_START);
+        {
+            std::vector<std::jthread> probers;
+            for (int index = 0; index < FLOOD_PROBERS; ++index) {
+                probers.emplace_back([&, index] {
+                    for (int probe = 0; probe < FLOOD_PROBES_EACH; ++probe) {
+                        probes.ask(server, fmt::format("friend{}x{}", index, probe), 0ms);
+                        std::this_thread::sleep_for(BETWEEN_FRIENDS);
+                    }
+                });
+            }
+        }
+        stop = true;
+    }
+    probes.report(state);
+    state.counters["memory_peak_MiB"] = memory.mebibytesAbove();
+}
+
+/// Chunked requests whose trailer never ends: 1 KB fields, 64 KB every 10 ms, up to 100 MB on each of 3
+/// connections, or 5 MB on each of 59.
+void serverFriendBesideEndlessTrailers(benchmark::State& state) {
+    std::string fields;
+    for (int field = 0; field < 64; ++field) {
+        fields += fmt::format("X-{}: {}\r\n", field, std::string(1016, 'v'));
+    }
+    const bool spread = state.range(0) > 1;
+    friendBeside(state,
+                 {.connections = spread ? 59 : 3,
+                  .opening = "POST /VROServer-war/getconfig HTTP/1.1\r\nTransfer-Encoding: chunked\r\n\r\n"
+                             "4\r\nab=c\r\n0\r\n",
+                  .trickle = fields,
+                  .every = 10ms,
+                  .most = spread ? std::size_t{5} << 20 : std::size_t{100} << 20,
+                  .receiveBuffer = 0});
+}
+BENCHMARK(serverFriendBesideEndlessTrailers)
+    ->Arg(1)
+    ->Arg(59)
+    ->Iterations(1)
+    ->UseRealTime()
+    ->Unit(benchmark::kSecond);
+
+/// 400 connections that send a whole head with `Content-Length: 8000`, then a byte every 150 ms.
+void serverFriendBesideDrippedBodies(benchmark::State& state) {
+    friendBeside(state, {.connections = 400,
+                         .opening = "POST /VROServer-war/getconfig HTTP/1.1\r\nContent-Length: 8000\r\n\r\n",
+                         .trickle = "x",
+                         .every = 150ms,
+                         .most = 8000,
+                         .receiveBuffer = 0});
+}
+BENCHMARK(serverFriendBesideDrippedBodies)
+    ->Arg(1)
+    ->Arg(59)
+    ->Iterations(1)
+    ->UseRealTime()
+    ->Unit(benchmark::kSecond);
+
+/// 300 connections that ask for a 4 MB question database with a receive buffer of 2 KB, and never read.
+void serverFriendBesideReadersThatNeverRead(benchmark::State& state) {
+    friendBeside(state,
+                 {.connections = 300,
+                  .opening = "GET /questions.db HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n",
+                  .trickle = "",
+                  .every = 50ms,
+                  .most = 0,
+                  .receiveBuffer = 2048},
+                 4 << 20);
+}
+BENCHMARK(serverFriendBesideReadersThatNeverRead)
+    ->Arg(1)
+    ->Arg(59)
     ->Iterations(1)
     ->UseRealTime()
     ->Unit(benchmark::kSecond);
