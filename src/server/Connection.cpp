@@ -25,6 +25,7 @@ constexpr auto STALL = 250ms;
 constexpr std::size_t STALL_BYTES = 16 << 10;
 constexpr std::size_t DRAINED_BYTES = 4096;
 constexpr std::size_t WRITTEN_AT_ONCE = 64 << 10;
+constexpr int SEND_BUFFER_BYTES = 256 << 10;
 
 constexpr int SERVER_ERROR = 500;
 constexpr int UNAVAILABLE = 503;
@@ -78,6 +79,9 @@ Connection::~Connection() {
 void Connection::start() {
     beast::error_code ignored;
     socket_.non_blocking(true, ignored);
+    // What the system holds of a reply for a reader that does not take it is bounded, and so is the time that
+    // putting it there takes from everyone else.
+    socket_.set_option(asio::socket_base::send_buffer_size(SEND_BUFFER_BYTES), ignored);
     // One bound for the whole request, however it trickles in.
     expireAfter(http_rules::REQUEST_TIME);
     read();

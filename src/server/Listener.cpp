@@ -18,7 +18,7 @@ using namespace std::chrono_literals;
 /// The connections held at once. Beyond this, new ones wait in the listen queue, where the system holds them
 /// whole, until a place is free or made.
 constexpr std::size_t MAX_CONNECTIONS = 256;
-/// When every client holds one place, none gives it up sooner than this after it came.
+/// When every client holds one place, the one that would give way does so no sooner than this after it came.
 constexpr auto FIRST_MOMENTS = 500ms;
 /// While a connection waits and no place can be made, the server looks again this soon.
 constexpr auto LOOK_AGAIN = 50ms;
@@ -212,9 +212,6 @@ bool Listener::giveWay() {
             continue;
         }
         for (Connection* connection : held) {
-            if (most == 1 && now - connection->opened() < FIRST_MOMENTS) {
-                continue;
-            }
             const auto progress = connection->progressIfStuck(now);
             if (progress && (!chosen || *progress < least ||
                              (*progress == least && connection->opened() < chosen->opened()))) {
@@ -227,7 +224,7 @@ bool Listener::giveWay() {
             }
         }
     }
-    if (chosen == nullptr) {
+    if (chosen == nullptr || (most == 1 && now - chosen->opened() < FIRST_MOMENTS)) {
         return false;
     }
     chosen->close();
