@@ -18,8 +18,10 @@ using namespace std::chrono_literals;
 /// The connections held at once. Beyond this, new ones wait in the listen queue, where the system holds them
 /// whole, until a place is free or made.
 constexpr std::size_t MAX_CONNECTIONS = 256;
-/// When every client holds one place, the one that would give way does so no sooner than this after it came.
-constexpr auto FIRST_MOMENTS = 500ms;
+/// The connection that would give way does so no sooner than this after it came: a client has that long to
+/// send its request. Longer when every client holds one place, and each could be a friend who pauses.
+constexpr auto FIRST_MOMENTS = 250ms;
+constexpr auto FIRST_MOMENTS_OF_ONE = 500ms;
 /// While a connection waits and no place can be made, the server looks again this soon.
 constexpr auto LOOK_AGAIN = 50ms;
 /// After running out of sockets, the server tries to accept again this soon.
@@ -224,7 +226,7 @@ bool Listener::giveWay() {
             }
         }
     }
-    if (chosen == nullptr || (most == 1 && now - chosen->opened() < FIRST_MOMENTS)) {
+    if (chosen == nullptr || now - chosen->opened() < (most == 1 ? FIRST_MOMENTS_OF_ONE : FIRST_MOMENTS)) {
         return false;
     }
     chosen->close();

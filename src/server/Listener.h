@@ -17,8 +17,8 @@ namespace vorbela::server {
 /// Admission: while connections wait and every place is taken, the client that holds the most places gives
 /// up the one that has made the least progress (the fewest bytes moved, and of those the oldest): a request
 /// not yet whole, or a reply that its reader has stalled. A request that was taken in is always answered. A
-/// client is an address, or an IPv6 block of 64 bits. When every client holds one place, the one that would
-/// give way waits out its first moments, so that a client that holds only one has time to send its request.
+/// client is an address, or an IPv6 block of 64 bits. The one that would give way waits out its first
+/// moments, so that a client has time to send its request.
 class Listener final : public Places {
 public:
     explicit Listener(std::size_t keptBytes);
