@@ -18,7 +18,7 @@ class Connection;
 /// The listener, as its connections see it: who answers them, and who keeps count of the places they hold.
 class Places {
 public:
-    virtual const HttpServer::Handler& handler() const = 0;
+    virtual const HttpHandler& handler() const = 0;
     /// How much of each body reaches the handler.
     virtual std::size_t keptBytes() const = 0;
     /// The connection could now give up its place to another that waits.

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "server/HttpServer.h"
+#include "server/HttpMessages.h"
 
 #include <boost/asio/ip/tcp.hpp>
 #include <boost/beast/core/buffers_range.hpp>

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/core/Result.h"
+#include "server/HttpMessages.h"
 
 #include <functional>
 #include <memory>
@@ -8,44 +9,6 @@
 #include <string>
 
 namespace vorbela::server {
-
-/// A request as far as it arrived in time.
-struct HttpRequest {
-    std::string method;
-    /// Decoded, without the query.
-    std::string path;
-    /// Empty when the request names none.
-    std::string host;
-    std::string contentType;
-    /// Its first bytes only, enough to tell that it is too long.
-    std::string body;
-    /// False when the body came short, broken, too long or in a coding that the server does not read.
-    bool bodyRead = true;
-};
-
-struct HttpReply {
-    int status = 200;
-    std::string body;
-    /// Sent in place of `body` when set: a large body that many replies share, with no copy for each.
-    std::shared_ptr<const std::string> sharedBody;
-    /// None when empty.
-    std::string type;
-};
-
-/// Takes a request's reply back to its connection, from any thread and whenever it is ready. Copies share
-/// one reply: the first sent is the one that counts, and a request whose every copy is dropped unsent is
-/// refused, so that no client waits for an answer that will not come. It holds its connection until then.
-class HttpReplier {
-public:
-    struct Reply;
-
-    explicit HttpReplier(std::shared_ptr<Reply> reply) : reply_(std::move(reply)) {}
-
-    void operator()(HttpReply reply) const;
-
-private:
-    std::shared_ptr<Reply> reply_;
-};
 
 class Listener;
 
@@ -56,7 +19,7 @@ class HttpServer {
 public:
     /// Called on the server's thread, one request at a time, so it must not wait for anything slow: it may
     /// reply before it returns, or hand the replier on to whatever works the answer out.
-    using Handler = std::function<void(const HttpRequest&, const HttpReplier&)>;
+    using Handler = HttpHandler;
 
     /// Listening by the time it returns, but accepting nothing yet. `keptBytes` of each body reach the
     /// handler; 0 takes any free port.

@@ -18,8 +18,8 @@ using namespace std::chrono_literals;
 /// The connections held at once. Beyond this, new ones wait in the listen queue, where the system holds them
 /// whole, until a place is free or made.
 constexpr std::size_t MAX_CONNECTIONS = 256;
-/// The connection that would give way does so no sooner than this after it came: a client has that long to
-/// send its request. Longer when every client holds one place, and each could be a friend who pauses.
+/// No connection gives way sooner than this after it came: a client has that long to send its request. Longer
+/// when every client holds one place, and each could be a friend who pauses.
 constexpr auto FIRST_MOMENTS = 250ms;
 constexpr auto FIRST_MOMENTS_OF_ONE = 500ms;
 /// While a connection waits and no place can be made, the server looks again this soon.
@@ -59,7 +59,7 @@ bool Listener::listen(const std::string& address, int port) {
     return false;
 }
 
-void Listener::serve(HttpServer::Handler handler) {
+void Listener::serve(HttpHandler handler) {
     handler_ = std::move(handler);
     takeNext();
     thread_ = std::thread([this] { run(); });
@@ -207,6 +207,11 @@ bool Listener::giveWay() {
     for (const auto& [client, held] : clients_) {
         most = std::max(most, held.size());
     }
+    // A connection in its first moments does not give way. When every client holds one place, none gives way
+    // while the one that has made the least progress is in its first moments, as that could be a friend who
+    // pauses, and the others friends too.
+    const bool oneEach = most == 1;
+    const auto firstMoments = oneEach ? FIRST_MOMENTS_OF_ONE : FIRST_MOMENTS;
     Connection* chosen = nullptr;
     std::size_t least = 0;
     for (const auto& [client, held] : clients_) {
@@ -214,6 +219,9 @@ bool Listener::giveWay() {
             continue;
         }
         for (Connection* connection : held) {
+            if (!oneEach && now - connection->opened() < firstMoments) {
+                continue;
+            }
             const auto progress = connection->progressIfStuck(now);
             if (progress && (!chosen || *progress < least ||
                              (*progress == least && connection->opened() < chosen->opened()))) {
@@ -226,7 +234,7 @@ bool Listener::giveWay() {
             }
         }
     }
-    if (chosen == nullptr || now - chosen->opened() < (most == 1 ? FIRST_MOMENTS_OF_ONE : FIRST_MOMENTS)) {
+    if (chosen == nullptr || now - chosen->opened() < firstMoments) {
         return false;
     }
     chosen->close();

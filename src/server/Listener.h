@@ -31,7 +31,7 @@ public:
     bool listen(const std::string& address, int port);
     int port() const { return port_; }
     /// Starts taking connections, once. Throws, as a thread does, when the thread cannot be started.
-    void serve(HttpServer::Handler handler);
+    void serve(HttpHandler handler);
     /// Takes no more connections: those that wait to be accepted, and those whose request has not come whole,
     /// are refused as requests that cannot be answered now. What was taken in is still answered. Returns once
     /// that is done.
@@ -55,7 +55,7 @@ private:
         Stopped,
     };
 
-    const HttpServer::Handler& handler() const override { return handler_; }
+    const HttpHandler& handler() const override { return handler_; }
     std::size_t keptBytes() const override { return keptBytes_; }
     void mayGiveWay() override;
     void left(Connection& connection) override;
@@ -72,7 +72,7 @@ private:
     void run();
 
     std::size_t keptBytes_;
-    HttpServer::Handler handler_;
+    HttpHandler handler_;
     int port_ = 0;
     // Only the listener's thread touches these, and, once it has ended, the destructor.
     /// The connections of each client, the oldest first.
