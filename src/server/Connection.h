@@ -50,8 +50,7 @@ public:
         Writing,
         /// Its reply has gone whole, and the sending side is shut. What the client still sends is read and
         /// dropped until it closes, so that closing with unread bytes does not reset the connection and cut
-        /// the
-        /// reply before the client has read it.
+        /// the reply before the client has read it.
         Draining,
         Closed,
     };
