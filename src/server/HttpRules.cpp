@@ -2,6 +2,7 @@
 
 #include "platform/core/Ascii.h"
 #include "platform/data/Encoding.h"
+#include "platform/data/WebAddress.h"
 
 #include <boost/beast/http/empty_body.hpp>
 #include <boost/beast/http/error.hpp>
@@ -10,7 +11,6 @@
 
 #include <algorithm>
 #include <array>
-#include <charconv>
 #include <regex>
 
 namespace vorbela::server::http_rules {
@@ -25,7 +25,6 @@ constexpr std::size_t MAX_TARGET_BYTES = 8192;
 constexpr std::size_t MAX_HEAD_BYTES = 64 << 10;
 /// An oversized body is read this far, or its sender would see a broken connection and not the refusal.
 constexpr std::size_t MAX_BODY_BYTES = 16 << 20;
-constexpr int HIGHEST_PORT = 65535;
 
 constexpr int BAD_REQUEST = 400;
 constexpr int URI_TOO_LONG = 414;
@@ -200,11 +199,7 @@ bool isAuthority(std::string_view host) {
     if (!known || colon == std::string_view::npos) {
         return known;
     }
-    const std::string_view digits = host.substr(colon + 1);
-    int port = 0;
-    const auto [end, failed] = std::from_chars(digits.data(), digits.data() + digits.size(), port);
-    return failed == std::errc() && end == digits.data() + digits.size() && !digits.starts_with('+') &&
-           port >= 1 && port <= HIGHEST_PORT;
+    return isPort(host.substr(colon + 1));
 }
 
 std::string clientOf(const boost::asio::ip::tcp::endpoint& remote) {

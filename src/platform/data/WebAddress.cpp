@@ -8,17 +8,6 @@
 namespace vorbela {
 namespace {
 
-bool isPort(std::string_view digits) {
-    int port = 0;
-    const char* end = digits.data() + digits.size();
-    // Digits alone: from_chars would also take a minus.
-    if (digits.empty() || !std::ranges::all_of(digits, [](char c) { return c >= '0' && c <= '9'; })) {
-        return false;
-    }
-    const auto [stop, error] = std::from_chars(digits.data(), end, port);
-    return error == std::errc() && stop == end && port >= 1 && port <= HIGHEST_PORT;
-}
-
 /// The host and port, after any user name.
 bool isAuthority(std::string_view authority) {
     if (const auto at = authority.rfind('@'); at != std::string_view::npos) {
@@ -43,6 +32,17 @@ bool isAuthority(std::string_view authority) {
 }
 
 } // namespace
+
+bool isPort(std::string_view digits) {
+    int port = 0;
+    const char* end = digits.data() + digits.size();
+    // Digits alone: from_chars would also take a minus.
+    if (digits.empty() || !std::ranges::all_of(digits, [](char c) { return c >= '0' && c <= '9'; })) {
+        return false;
+    }
+    const auto [stop, error] = std::from_chars(digits.data(), end, port);
+    return error == std::errc() && stop == end && port >= 1 && port <= HIGHEST_PORT;
+}
 
 bool isWebAddress(std::string_view text) {
     if (std::ranges::any_of(text, [](unsigned char c) { return c <= ' ' || c == 0x7F; })) {
