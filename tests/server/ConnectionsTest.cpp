@@ -264,9 +264,7 @@ TEST_F(Connections, AreAnsweredWhenTheServerStopsAndNoAccountStaysUntold) {
     for (int index = 0; index < LOGINS; ++index) {
         const std::string user = fmt::format("stop{}", index);
         logins.push_back(std::make_unique<RawConnection>(port()));
-        logins.back()->send(
-            rawPost("login", fmt::format("username={0}&password=pw&deviceid={0}&checksum={1}", user,
-                                         sha1Hex(user + "pw" + user + (*server)->signingKey()))));
+        logins.back()->send(rawLogin(user, (*server)->signingKey()));
     }
     // Some logins are made by then, some are being worked out, and the rest wait.
     std::this_thread::sleep_for(300ms);

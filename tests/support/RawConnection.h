@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/data/Encoding.h"
 #include "platform/data/Json.h"
 
 #include <arpa/inet.h>
@@ -96,6 +97,12 @@ inline std::string rawPost(std::string_view endpoint, std::string_view body, std
     return std::string("POST /VROServer-war/").append(endpoint).append(" HTTP/1.1\r\n").append(headers) +
            "Content-Type: application/x-www-form-urlencoded\r\nContent-Length: " +
            std::to_string(body.size()) + "\r\n\r\n" + std::string(body);
+}
+
+/// The first login of `user`, whose device bears the same name and whose password is "pw", signed with `key`.
+inline std::string rawLogin(const std::string& user, std::string_view key) {
+    return rawPost("login", "username=" + user + "&password=pw&deviceid=" + user +
+                                "&checksum=" + sha1Hex(user + "pw" + user + std::string(key)));
 }
 
 /// The body of a reply that came whole, with its status; null when that body is no JSON.

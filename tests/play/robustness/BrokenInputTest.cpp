@@ -456,9 +456,7 @@ TEST_F(BrokenRequests, OfABurstOfLoginsHoldUpNoOneAndLeaveNoAccountUntold) {
     for (int index = 0; index < LOGINS; ++index) {
         const std::string user = fmt::format("burst{}", index);
         logins.push_back(std::make_unique<RawConnection>(port()));
-        logins.back()->send(
-            rawPost("login", fmt::format("username={0}&password=pw&deviceid={0}&checksum={1}", user,
-                                         sha1Hex(user + "pw" + user + server->signingKey()))));
+        logins.back()->send(rawLogin(user, server->signingKey()));
     }
     // From another client, while the logins are worked out: it waits for none of them.
     const RawConnection other(port(), "127.0.0.2");
