@@ -123,10 +123,6 @@ std::optional<QuestionDatabase> QuestionDatabase::open(const std::filesystem::pa
     return QuestionDatabase(std::move(*db));
 }
 
-bool QuestionDatabase::isOutOfReach(const std::filesystem::path& path) {
-    return Database::isOutOfReach(path);
-}
-
 std::optional<Failure> QuestionDatabase::copyRows(const std::filesystem::path& source,
                                                   const std::filesystem::path& target) {
     auto from = Database::open(source, Database::Mode::ReadOnly);

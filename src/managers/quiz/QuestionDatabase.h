@@ -37,8 +37,6 @@ public:
     /// in any order. Nothing that its schema holds runs by itself.
     static std::optional<QuestionDatabase> open(const std::filesystem::path& path,
                                                 Check check = Check::Whole);
-    /// The file is there, but locked by another program or unreadable, so that what it holds is unknown.
-    static bool isOutOfReach(const std::filesystem::path& path);
     /// Makes `target`, a file of the game's own that `open` takes, from the rows of `source`, a file from
     /// outside, each value as it came and nothing else of it. A failure when `source` is not two plain tables
     /// with every column, a row cannot be shown or asked, the draws cannot use the rows in some order, or

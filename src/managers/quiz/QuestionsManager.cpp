@@ -112,7 +112,7 @@ void QuestionsManager::openDB() {
     if (dbVersion_ >= SHIPPED_DB_VERSION) {
         database_ = openInstalled();
     }
-    if (!database_ && (QuestionDatabase::isOutOfReach(*sandbox.pathOf(INSTALLED)) ||
+    if (!database_ && (Database::isOutOfReach(*sandbox.pathOf(INSTALLED)) ||
                        (sandbox.exists(VERSION) && !sandbox.read(VERSION)))) {
         // Replaced, it would lose the questions that were downloaded and which of them were asked.
         scope_.runtime().log().warn(
