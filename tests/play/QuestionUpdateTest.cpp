@@ -85,6 +85,8 @@ TEST_F(QuestionUpdate, WhatRealServersSendIsInstalledAsItCame) {
         "UPDATE domande SET numRisposte = 3, risposta3 = 'Forse' WHERE id = "
         "(SELECT min(id) FROM domande WHERE tema = 'PARIGLIA')",
         "UPDATE scalata SET testoDomanda = 'Chi' || char(9) || 'vince?' WHERE id = 1004",
+        "UPDATE domande SET risposta1 = ' ' || char(160) || 'Sì' || char(0) WHERE id = (SELECT max(id) FROM "
+        "domande)",
         "UPDATE domande SET tema = 'Un altro tema', nextquestionId = 99 WHERE id <> parentId",
         "UPDATE domande SET groupSize = 1 WHERE id <> parentId",
         "UPDATE scalata SET id = 2147483647, lasttimeused = 1700000000 WHERE id = 1005",

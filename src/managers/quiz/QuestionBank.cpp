@@ -1,6 +1,6 @@
 #include "managers/quiz/QuestionBank.h"
 
-#include <fmt/core.h>
+#include <fmt/ranges.h>
 
 #include <algorithm>
 #include <array>
@@ -27,9 +27,22 @@ struct RowFault {
     std::string_view reason;
 };
 
-/// A text that the panel can show.
+/// What shows nothing on the panel: the control characters, and the spaces of every width.
+std::string blanks() {
+    std::vector<int> codes{0x7F, 0x1680, 0x2028, 0x2029, 0x202F, 0x205F, 0x3000};
+    for (const auto& [first, last] : {std::pair{0x01, 0x20}, {0x80, 0xA0}, {0x2000, 0x200A}}) {
+        for (int code = first; code <= last; ++code) {
+            codes.push_back(code);
+        }
+    }
+    return fmt::format("char({})", fmt::join(codes, ", "));
+}
+
+/// A text that the panel can show: something other than blanks before its first NUL, where the panel's text
+/// ends (and where SQLite's `length` stops counting).
 std::string shown(std::string_view column) {
-    return fmt::format("(typeof({0}) = 'text' AND {0} <> '')", column);
+    return fmt::format("(typeof({0}) = 'text' AND trim(substr({0}, 1, length({0})), {1}) <> '')", column,
+                       blanks());
 }
 
 std::vector<RowFault> rowFaults() {

@@ -154,6 +154,12 @@ TEST_F(QuestionsManagerTest, ADownloadThatCannotSupplyEveryDrawIsRefused) {
           "UPDATE domande SET numRisposte = 'tre' WHERE id = (SELECT max(id) FROM domande)",
           "UPDATE domande SET risposta3 = '' WHERE numRisposte = 3",
           "UPDATE scalata SET rispostaSbagliata = NULL WHERE id = 1001",
+          // Texts that show nothing: blanks, or blanks before the NUL where the panel's text ends.
+          "UPDATE scalata SET testoDomanda = char(0) || testoDomanda WHERE id = 1001",
+          "UPDATE scalata SET rispostaGiusta = ' ' || char(0) || 'Roma' WHERE id = 1002",
+          "UPDATE domande SET testoDomanda = '   ' WHERE id = (SELECT max(id) FROM domande)",
+          "UPDATE domande SET risposta2 = char(9, 10, 127, 160, 8202, 12288) WHERE id = "
+          "(SELECT min(id) FROM domande)",
           // More rows than any bank has.
           R"(WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 500001)
              INSERT INTO scalata (testoDomanda, rispostaGiusta, rispostaSbagliata)
