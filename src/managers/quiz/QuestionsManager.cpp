@@ -112,13 +112,15 @@ void QuestionsManager::openDB() {
     if (dbVersion_ >= SHIPPED_DB_VERSION) {
         database_ = openInstalled();
     }
-    if (!database_ && (Database::isOutOfReach(*sandbox.pathOf(INSTALLED)) ||
-                       (sandbox.exists(VERSION) && !sandbox.read(VERSION)))) {
+    if (database_ && versionLost_) {
+        saveDBVersion(dbVersion_);
+    }
+    if (!database_ && Database::isOutOfReach(*sandbox.pathOf(INSTALLED))) {
         // Replaced, it would lose the questions that were downloaded and which of them were asked.
         scope_.runtime().log().warn(
-            fmt::format("cannot read {} or {} just now, as another program holds them "
-                        "or they may not be read; they are left as they are",
-                        INSTALLED.name, VERSION.name));
+            fmt::format("cannot read {} just now, as another program holds it or it may not be read; "
+                        "it is left as it is",
+                        INSTALLED.name));
         return;
     }
     if (!database_) {
@@ -153,14 +155,24 @@ void QuestionsManager::copyDBFromResources() {
     }
 }
 
-int QuestionsManager::getCurrentDBVersion() const {
-    const auto saved = Json::parse(device_.sandbox.read(VERSION).value_or(""));
-    return saved ? (*saved)["dbVersion"].smallInteger().value_or(0) : 0;
+int QuestionsManager::getCurrentDBVersion() {
+    const Sandbox& sandbox = device_.sandbox;
+    if (!sandbox.exists(VERSION)) {
+        versionLost_ = false;
+        return 0;
+    }
+    const auto saved = Json::parse(sandbox.read(VERSION).value_or(""));
+    const auto version = saved ? (*saved)["dbVersion"].smallInteger() : std::nullopt;
+    versionLost_ = !version;
+    // Only a missing number replaces the questions. One that cannot be read is the shipped one's at least,
+    // and the one that this run last knew if that is higher.
+    return version.value_or(std::max(dbVersion_, SHIPPED_DB_VERSION));
 }
 
 void QuestionsManager::saveDBVersion(int version) {
     dbVersion_ = version;
-    if (!device_.sandbox.write(VERSION, Json(Json::Object{{"dbVersion", version}}).dump())) {
+    versionLost_ = !device_.sandbox.write(VERSION, Json(Json::Object{{"dbVersion", version}}).dump());
+    if (versionLost_) {
         scope_.runtime().log().warn("cannot write " + VERSION.name);
     }
 }

@@ -56,7 +56,8 @@ private:
     std::optional<QuestionDatabase>
     openInstalled(QuestionDatabase::Check check = QuestionDatabase::Check::Whole);
     void copyDBFromResources();
-    int getCurrentDBVersion() const;
+    /// 0 when there is no version file.
+    int getCurrentDBVersion();
     void saveDBVersion(int version);
 
     void offerUpdate(int version, const std::string& url);
@@ -73,6 +74,8 @@ private:
     /// The installed file that passed the whole check, or was made checked, in this run.
     std::optional<FileIdentity> checked_;
     int dbVersion_ = 0;
+    /// The version file could not be read, or written: it is written again at the next opening.
+    bool versionLost_ = false;
     bool updating_ = false;
     /// Owns the offer, the waiting alert, the download and the work on it.
     Scope update_;

@@ -98,7 +98,7 @@ TEST_F(QuestionsManagerTest, AnInstalledDatabaseStaysUnlessItIsOldUnnumberedOrDa
     const std::function<bool()> spoilers[] = {
         [&] { return sandbox.remove(VERSION); },
         [&] { return sandbox.write(VERSION, R"({"dbVersion": 1})"); },
-        [&] { return sandbox.write(VERSION, "{"); }, [&] { return sandbox.remove(INSTALLED); },
+        [&] { return sandbox.remove(INSTALLED); },
         [&] { return sandbox.write(INSTALLED, sandbox.read(INSTALLED)->substr(0, 50'000)); },
         // Damaged where it lies, by another program, after this run has checked it.
         [&] {
@@ -116,6 +116,51 @@ TEST_F(QuestionsManagerTest, AnInstalledDatabaseStaysUnlessItIsOldUnnumberedOrDa
         questions.init(0, "");
         EXPECT_EQ(questions.dbVersion(), 2);
         EXPECT_THAT(questions.retrieveScalataQuestionsByIDs({1001}), SizeIs(1));
+    }
+}
+
+TEST_F(QuestionsManagerTest, AVersionThatCannotBeReadKeepsTheQuestionsAndIsWrittenAgain) {
+    const auto path = *sandbox.pathOf(VERSION);
+    const struct {
+        const char* name;
+        std::function<void()> spoil;
+    } cases[] = {
+        {"empty", [&] { EXPECT_TRUE(sandbox.write(VERSION, "")); }},
+        {"cut", [&] { EXPECT_TRUE(sandbox.write(VERSION, R"({"dbVer)")); }},
+        {"without its number", [&] { EXPECT_TRUE(sandbox.write(VERSION, R"({"versione": 3})")); }},
+        {"not a whole number", [&] { EXPECT_TRUE(sandbox.write(VERSION, R"({"dbVersion": 2.5})")); }},
+        {"unreadable",
+         [&] {
+             std::filesystem::permissions(path, std::filesystem::perms::none);
+             Capabilities::current()
+                 .without({CAP_DAC_OVERRIDE, CAP_DAC_READ_SEARCH}, Capabilities::Sets::Effective)
+                 .apply();
+         }},
+    };
+    const Capabilities held = Capabilities::current();
+    for (const auto& [name, spoil] : cases) {
+        SCOPED_TRACE(name);
+        // A downloaded bank, whose questions have been drawn.
+        install("DELETE FROM scalata WHERE id = 1001");
+        questions.init(0, "");
+        ASSERT_THAT(questions.retrieveScalataQuestionsByIDs({1002}), SizeIs(1));
+        const auto before = sandbox.read(INSTALLED);
+
+        // This run still knows the number; the next start takes the shipped one's.
+        spoil();
+        questions.init(3, "http://db");
+        held.apply();
+        EXPECT_EQ(questions.dbVersion(), 3);
+        EXPECT_EQ(sandbox.read(VERSION), R"({"dbVersion":3})");
+        spoil();
+        QuestionsManager next{runtime, device, sceneManager, usage};
+        next.init(2, "http://db");
+        held.apply();
+        EXPECT_EQ(next.dbVersion(), 2);
+        EXPECT_FALSE(dialogs.top());
+        EXPECT_EQ(sandbox.read(VERSION), R"({"dbVersion":2})");
+        EXPECT_TRUE(sandbox.read(INSTALLED) == before);
+        EXPECT_THAT(next.retrieveScalataQuestionsByIDs({1001}), IsEmpty());
     }
 }
 
