@@ -3,6 +3,7 @@
 #include "server/Faults.h"
 
 #include <boost/asio/post.hpp>
+#include <boost/beast/core/read_size.hpp>
 #include <boost/beast/http/read.hpp>
 #include <boost/beast/http/write.hpp>
 
@@ -24,6 +25,7 @@ using http_rules::Next;
 constexpr auto STALL = 250ms;
 constexpr std::size_t STALL_BYTES = 16 << 10;
 constexpr std::size_t DRAINED_BYTES = 4096;
+constexpr std::size_t HEAD_READ_BYTES = 64 << 10;
 constexpr std::size_t WRITTEN_AT_ONCE = 64 << 10;
 constexpr int SEND_BUFFER_BYTES = 256 << 10;
 
@@ -126,7 +128,9 @@ void Connection::read() {
     const auto readNow = [self = shared_from_this()](beast::error_code error) {
         std::size_t bytes = 0;
         if (!error) {
-            bytes = http::read_some(self->socket_, self->buffer_, self->parser_, error);
+            bytes = self->state_ == State::Head
+                        ? self->readHead(error)
+                        : http::read_some(self->socket_, self->buffer_, self->parser_, error);
             if (error == asio::error::would_block) {
                 error = {};
             }
@@ -137,6 +141,24 @@ void Connection::read() {
     // admission sees that they are on their way. The parser takes all that it can of what it is given, so
     // what stays in the buffer waits for more.
     socket_.async_wait(asio::ip::tcp::socket::wait_read, readNow);
+}
+
+std::size_t Connection::readHead(beast::error_code& error) {
+    const std::size_t fresh =
+        socket_.read_some(buffer_.prepare(beast::read_size(buffer_, HEAD_READ_BYTES)), error);
+    buffer_.commit(fresh);
+    if (error) {
+        return 0;
+    }
+    const auto bytes = buffer_.cdata();
+    const std::string_view unread(static_cast<const char*>(bytes.data()), bytes.size());
+    switch (http_rules::headIn(unread, fresh)) {
+    case http_rules::HeadBytes::Coming: return 0;
+    case http_rules::HeadBytes::TooLong: error = http_rules::refuseTooLong(parser_, unread); return 0;
+    // The parser takes the head whole, and goes on into the body as far as it has come.
+    case http_rules::HeadBytes::Whole: return http::read_some(socket_, buffer_, parser_, error);
+    }
+    return 0;
 }
 
 void Connection::haveRead(const beast::error_code& error, std::size_t bytes) {

@@ -89,6 +89,9 @@ public:
 
 private:
     void read();
+    /// Reads what has come of the head, which the parser sees once it is whole: the bytes that the parser
+    /// took.
+    std::size_t readHead(boost::beast::error_code& error);
     void haveRead(const boost::beast::error_code& error, std::size_t bytes);
     void go(const http_rules::Next& next);
     void goOn();

@@ -11,7 +11,6 @@
 
 #include <algorithm>
 #include <array>
-#include <regex>
 
 namespace vorbela::server::http_rules {
 namespace {
@@ -58,7 +57,12 @@ bool isReadableCoding(std::string_view coding) {
            ascii::lowerCase(std::string(coding.substr(first, last - first + 1))) == "chunked";
 }
 
-/// The status of a head that the server refuses, or 0.
+bool isTooLong(const http::fields::value_type& field) {
+    return field.name_string().size() + field.value().size() + 2 > MAX_LINE_BYTES;
+}
+
+/// The status of a head that the server refuses, or 0. Of the fields it sees those of the head alone, and
+/// not those of a trailer that came with it.
 int refusalOfHead(const Parser::value_type& head) {
     if (head.target().size() > MAX_TARGET_BYTES) {
         return URI_TOO_LONG;
@@ -66,12 +70,22 @@ int refusalOfHead(const Parser::value_type& head) {
     if (std::ranges::find(KNOWN_METHODS, view(head.method_string())) == KNOWN_METHODS.end()) {
         return BAD_REQUEST;
     }
-    for (const auto& field : head) {
-        if (field.name_string().size() + field.value().size() + 2 > MAX_LINE_BYTES) {
+    std::size_t count = 0;
+    for (auto field = head.begin(); field != head.end() && count < head.body().headFields; ++field, ++count) {
+        if (isTooLong(*field)) {
             return BAD_REQUEST;
         }
     }
     return 0;
+}
+
+/// A trailer's lines are bound as a head's are.
+bool hasTooLongTrailerLine(const Parser::value_type& message) {
+    auto field = message.begin();
+    for (std::size_t count = 0; field != message.end() && count < message.body().headFields; ++count) {
+        ++field;
+    }
+    return std::any_of(field, message.end(), isTooLong);
 }
 
 /// A target in absolute form, "http://host:port/path", split into the host and the rest.
@@ -89,12 +103,53 @@ std::pair<std::string_view, std::string_view> splitAbsolute(std::string_view tar
     return {rest.substr(0, end), rest[end] == '/' ? rest.substr(end) : "/"};
 }
 
-/// Beast reads HTTP/1.0 and 1.1, and refuses any other version as it does a malformed one.
+bool isDigit(char c) {
+    return c >= '0' && c <= '9';
+}
+
+/// A word of visible characters, and at least one.
+bool isWord(std::string_view text) {
+    return !text.empty() && std::ranges::all_of(text, [](char c) { return c >= '!' && c <= '~'; });
+}
+
+/// Beast reads HTTP/1.0 and 1.1, and refuses any other version as it does a malformed one. True when
+/// `unread` begins with a request line of two words and a version of two digits.
 bool namesAnotherVersion(std::string_view unread) {
-    static const std::regex REQUEST_LINE(R"([!-~]+ [!-~]+ HTTP/[0-9]\.[0-9])");
-    const auto end = unread.find("\r\n");
-    return end != std::string_view::npos &&
-           std::regex_match(unread.begin(), unread.begin() + end, REQUEST_LINE);
+    const std::string_view line = unread.substr(0, unread.find("\r\n"));
+    const auto first = line.find(' ');
+    const auto second = line.find(' ', first == std::string_view::npos ? line.size() : first + 1);
+    if (line.size() == unread.size() || second == std::string_view::npos) {
+        return false;
+    }
+    const std::string_view version = line.substr(second + 1);
+    return isWord(line.substr(0, first)) && isWord(line.substr(first + 1, second - first - 1)) &&
+           version.size() == 8 && version.starts_with("HTTP/") && isDigit(version[5]) && version[6] == '.' &&
+           isDigit(version[7]);
+}
+
+bool isLabelCharacter(char c) {
+    return isDigit(c) || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '-';
+}
+
+/// Labels of letters, digits and hyphens, joined by dots, and perhaps a dot after the last.
+bool isHostName(std::string_view name) {
+    if (name.ends_with('.')) {
+        name.remove_suffix(1);
+    }
+    std::size_t label = 0;
+    for (const char c : name) {
+        if (c != '.') {
+            if (!isLabelCharacter(c)) {
+                return false;
+            }
+            ++label;
+        } else if (label == 0) {
+            return false;
+        } else {
+            label = 0;
+        }
+    }
+    return label > 0;
 }
 
 } // namespace
@@ -109,26 +164,46 @@ void prepare(Parser& parser, beast::flat_buffer& buffer, std::size_t keptBytes) 
     buffer.max_size(MAX_HEAD_BYTES);
 }
 
+HeadBytes headIn(std::string_view unread, std::size_t fresh) {
+    const std::size_t from = unread.size() - std::min(unread.size(), fresh + 3);
+    if (unread.find("\r\n\r\n", from) != std::string_view::npos) {
+        return HeadBytes::Whole;
+    }
+    return unread.size() >= MAX_HEAD_BYTES ? HeadBytes::TooLong : HeadBytes::Coming;
+}
+
+beast::error_code refuseTooLong(Parser& parser, std::string_view unread) {
+    beast::error_code error;
+    parser.put(boost::asio::buffer(unread.data(), unread.size()), error);
+    return !error || error == http::error::need_more || isBodyFault(error) ? http::error::header_limit
+                                                                           : error;
+}
+
 Next afterHead(const Parser& parser, const beast::error_code& error, std::string_view unread) {
-    if (!error && !parser.is_header_done()) {
-        return {.kind = Next::Read};
-    }
-    if (error == http::error::bad_version && namesAnotherVersion(unread)) {
-        return {.kind = Next::Refuse, .status = VERSION_NOT_SUPPORTED};
-    }
-    if (error == http::error::header_limit) {
-        const bool started = !parser.get().method_string().empty();
-        return {.kind = Next::Refuse, .status = started ? BAD_REQUEST : URI_TOO_LONG};
-    }
-    if (error && isGone(error)) {
-        return {.kind = Next::Close};
-    }
-    if (error && !isBodyFault(error)) {
-        return {.kind = Next::Refuse, .status = BAD_REQUEST};
+    if (!parser.is_header_done()) {
+        if (!error) {
+            return {.kind = Next::Read};
+        }
+        if (error == http::error::bad_version && namesAnotherVersion(unread)) {
+            return {.kind = Next::Refuse, .status = VERSION_NOT_SUPPORTED};
+        }
+        if (error == http::error::header_limit) {
+            // A head with no end within the bound: 414 unless its request line came whole and within its own.
+            const auto& head = parser.get();
+            const bool lineFits = !head.method_string().empty() && head.target().size() <= MAX_TARGET_BYTES;
+            return {.kind = Next::Refuse, .status = lineFits ? BAD_REQUEST : URI_TOO_LONG};
+        }
+        if (isGone(error)) {
+            return {.kind = Next::Close};
+        }
+        if (!isBodyFault(error)) {
+            return {.kind = Next::Refuse, .status = BAD_REQUEST};
+        }
     }
     if (const int status = refusalOfHead(parser.get())) {
         return {.kind = Next::Refuse, .status = status};
     }
+    // From here a fault is the body's, whether it came with the head or after it.
     if (error || !isReadableCoding(view(parser.get()[http::field::transfer_encoding]))) {
         return {.kind = Next::Answer, .bodyRead = false};
     }
@@ -140,7 +215,7 @@ Next afterHead(const Parser& parser, const beast::error_code& error, std::string
 
 Next afterBody(const Parser& parser, const beast::error_code& error) {
     if (parser.is_done()) {
-        return {.kind = Next::Answer};
+        return {.kind = Next::Answer, .bodyRead = !hasTooLongTrailerLine(parser.get())};
     }
     // A body that came short, broken or too long is still answered, as a request that could not be read.
     return error ? Next{.kind = Next::Answer, .bodyRead = false} : Next{.kind = Next::Read};
@@ -184,7 +259,6 @@ std::unique_ptr<http::response<http::empty_body>> goingOn() {
 
 bool isAuthority(std::string_view host) {
     // A name of labels, or an address of IPv4, or one of IPv6 in brackets; and a port that can be.
-    static const std::regex NAME(R"([A-Za-z0-9-]+(\.[A-Za-z0-9-]+)*\.?)");
     const auto closing = host.starts_with('[') ? host.find(']') : std::string_view::npos;
     const auto colon = host.find(':', closing == std::string_view::npos ? 0 : closing);
     const std::string_view name = host.substr(0, colon);
@@ -194,7 +268,7 @@ bool isAuthority(std::string_view host) {
         known = closing + 1 == name.size() &&
                 ::inet_pton(AF_INET6, std::string(name.substr(1, closing - 1)).c_str(), &parsed) == 1;
     } else {
-        known = std::regex_match(name.begin(), name.end(), NAME);
+        known = isHostName(name);
     }
     if (!known || colon == std::string_view::npos) {
         return known;

@@ -11,6 +11,7 @@
 #include <boost/beast/http/span_body.hpp>
 
 #include <chrono>
+#include <cstdint>
 #include <optional>
 #include <string>
 
@@ -29,14 +30,21 @@ struct KeptBody {
     struct value_type {
         std::string kept;
         std::size_t limit = 0;
+        /// How many of the message's fields came in its head, counted as its body begins: those after them
+        /// came in a chunked body's trailer.
+        std::size_t headFields = SIZE_MAX;
     };
 
     class reader {
     public:
         template <bool isRequest, class Fields>
-        reader(boost::beast::http::header<isRequest, Fields>&, value_type& body) : body_(body) {}
+        reader(boost::beast::http::header<isRequest, Fields>& head, value_type& body)
+            : head_(head), body_(body) {}
 
-        void init(const boost::optional<std::uint64_t>&, boost::beast::error_code& error) { error = {}; }
+        void init(const boost::optional<std::uint64_t>&, boost::beast::error_code& error) {
+            body_.headFields = static_cast<std::size_t>(std::distance(head_.begin(), head_.end()));
+            error = {};
+        }
 
         template <class Buffers>
         std::size_t put(const Buffers& buffers, boost::beast::error_code& error) {
@@ -53,6 +61,7 @@ struct KeptBody {
         void finish(boost::beast::error_code& error) { error = {}; }
 
     private:
+        const boost::beast::http::fields& head_;
         value_type& body_;
     };
 };
@@ -82,7 +91,16 @@ struct Next {
     int status = 0;
     bool bodyRead = true;
 };
-/// While the head is still coming. `unread` is what the parser has not taken of the buffer.
+/// What the buffer holds of a head. The parser sees it only once it is whole, so that it judges each head
+/// whole, however it came.
+enum class HeadBytes { Coming, Whole, TooLong };
+/// Of the buffer's `unread` bytes, the last `fresh` have just come.
+HeadBytes headIn(std::string_view unread, std::size_t fresh);
+/// Lets the parser see what it can of a head that does not end within its bound, such as its request line,
+/// for the refusal. The fault that the head ends in.
+boost::beast::error_code refuseTooLong(Parser& parser, std::string_view unread);
+/// While the head is still coming, and once it has come with what came after it. `unread` is what the parser
+/// has not taken of the buffer.
 Next afterHead(const Parser& parser, const boost::beast::error_code& error, std::string_view unread);
 /// Once the head has come.
 Next afterBody(const Parser& parser, const boost::beast::error_code& error);

@@ -9,7 +9,8 @@
 
 #include <fmt/core.h>
 
-#include <regex>
+#include <algorithm>
+#include <string_view>
 
 namespace vorbela::server {
 namespace {
@@ -20,8 +21,31 @@ constexpr auto QUESTIONS_PATH = "/questions.db";
 
 constexpr int HTTP_NOT_FOUND = 404;
 
-constexpr auto ENDPOINT = R"(/VROServer-war/(\w{1,32}))";
-constexpr auto PICTURE = R"(/pictures/(\d{1,32})\.png)";
+constexpr std::string_view ENDPOINTS = "/VROServer-war/";
+constexpr std::string_view PICTURES = "/pictures/";
+constexpr std::string_view PICTURE_END = ".png";
+constexpr std::size_t MAX_NAME_BYTES = 32;
+
+bool isDigit(char c) {
+    return c >= '0' && c <= '9';
+}
+
+bool isWordCharacter(char c) {
+    return isDigit(c) || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '_';
+}
+
+/// What stands in `path` between `start` and `end`, when it is a name of `MAX_NAME_BYTES` or fewer, each one
+/// `ofName`.
+std::optional<std::string> nameIn(std::string_view path, std::string_view start, std::string_view end,
+                                  bool (*ofName)(char)) {
+    if (path.size() <= start.size() + end.size() ||
+        path.size() > start.size() + MAX_NAME_BYTES + end.size() || !path.starts_with(start) ||
+        !path.ends_with(end)) {
+        return std::nullopt;
+    }
+    const std::string_view name = path.substr(start.size(), path.size() - start.size() - end.size());
+    return std::ranges::all_of(name, ofName) ? std::optional(std::string(name)) : std::nullopt;
+}
 
 /// A file's content, kept to be shared by the replies that send it; none when it could not be read.
 std::shared_ptr<const std::string> kept(std::optional<std::string> content) {
@@ -73,18 +97,16 @@ struct LocalServer::Running {
 };
 
 void LocalServer::Running::route(const HttpRequest& request, const HttpReplier& reply) {
-    static const std::regex endpoint(ENDPOINT);
-    static const std::regex picture(PICTURE);
-    std::smatch match;
-    if (request.method == "POST" && std::regex_match(request.path, match, endpoint)) {
+    if (const auto endpoint = nameIn(request.path, ENDPOINTS, "", isWordCharacter);
+        endpoint && request.method == "POST") {
         // A refusal travels in the reply, whatever was wrong with the body.
-        return answer(request, match.str(1), reply);
+        return answer(request, *endpoint, reply);
     }
     if (request.method != "GET" && request.method != "HEAD") {
         return reply({.status = HTTP_NOT_FOUND});
     }
-    if (std::regex_match(request.path, match, picture)) {
-        const auto file = DemoPlayers::pictureOf(match.str(1));
+    if (const auto picture = nameIn(request.path, PICTURES, PICTURE_END, isDigit)) {
+        const auto file = DemoPlayers::pictureOf(*picture);
         return reply(fileReply(file ? kept(readFile(resources / *file)) : nullptr, "image/png"));
     }
     if (request.path == QUESTIONS_PATH) {

@@ -1,3 +1,4 @@
+#include "server/Form.h"
 #include "server/HttpServer.h"
 #include "server/LocalServer.h"
 
@@ -13,6 +14,7 @@
 #include <httplib.h>
 
 #include <atomic>
+#include <functional>
 #include <set>
 #include <thread>
 
@@ -56,6 +58,13 @@ protected:
 
     std::string config(const std::string& device) const { return rawPost("getconfig", configBody(device)); }
 
+    /// The reply to a request sent whole on a connection of its own.
+    std::string exchange(const std::string& request) const {
+        const RawConnection client(port());
+        client.send(request);
+        return client.receive(PATIENCE);
+    }
+
     static bool hasPlayer(const std::string& received) {
         return replyIn(received).value_or(Json())["player"]["id"].number().has_value();
     }
@@ -95,6 +104,126 @@ TEST_F(Connections, CountATrailerAgainstTheHeadAndAnswerOneTooLong) {
         const std::string reply = client.receive(PATIENCE);
         EXPECT_TRUE(reply.starts_with("HTTP/1.1 ")) << name;
         EXPECT_EQ(hasPlayer(reply), read) << name << ": " << reply.substr(0, 200);
+    }
+}
+
+/// What a request was answered: its status, and for a form whether it was read.
+std::string answerIn(const std::string& received) {
+    if (!received.starts_with("HTTP/1.1 ") || !bodyIn(received)) {
+        return received.empty() ? "nothing" : "broken";
+    }
+    const std::string status = received.substr(9, 3);
+    if (status != "200") {
+        return status;
+    }
+    const Json reply = replyIn(received).value_or(Json());
+    if (!reply["player"]["id"].number()) {
+        return reply.has("errcode") ? "200 unread" : "200";
+    }
+    // The server's own address, unless the request named another host.
+    const bool named = !reply["remoteDbURL"].text().value_or("").starts_with("http://127.0.0.1:");
+    return named ? "200 read, by the host that it names" : "200 read";
+}
+
+/// `count` bytes of header lines, each a few kilobytes and ending in CRLF.
+std::string paddingLines(std::size_t count) {
+    std::string lines;
+    for (int line = 0; lines.size() < count; ++line) {
+        const std::string name = fmt::format("X-Pad-{}: ", line);
+        const std::size_t room = count - lines.size();
+        // A line shorter than its name would not fit: the one before makes room for it.
+        const std::size_t value = room < 4000 + name.size() + 2 ? room - name.size() - 2 : 4000;
+        lines += name + std::string(value, 'p') + "\r\n";
+    }
+    return lines;
+}
+
+TEST_F(Connections, AnswerEachPartAtItsBoundAndPastItHoweverItArrives) {
+    start();
+    const std::string form = configBody("bounds");
+    const auto post = [&](std::string_view target, std::string_view lines, std::string_view body) {
+        return fmt::format("POST {} HTTP/1.1\r\n{}Content-Length: {}\r\n\r\n{}", target, lines, body.size(),
+                           body);
+    };
+    const std::string hex = fmt::format("{:x}", form.size());
+    const auto chunked = [&](std::string_view extension, std::string_view trailer) {
+        return fmt::format("POST /VROServer-war/getconfig HTTP/1.1\r\nTransfer-Encoding: chunked\r\n\r\n"
+                           "{:x}{}\r\n{}\r\n0\r\n{}\r\n",
+                           form.size(), extension, form, trailer);
+    };
+    constexpr std::string_view ENDPOINT = "/VROServer-war/getconfig";
+    /// A host of many labels, `size` bytes long.
+    const auto hostOf = [](std::size_t size) {
+        std::string host;
+        while (host.size() < size) {
+            host += host.size() % 2 == 0 ? 'h' : '.';
+        }
+        return host.ends_with('.') ? host.substr(0, size - 1) + 'h' : host;
+    };
+    struct Bound {
+        const char* part;
+        std::size_t bound;
+        /// A request whose part is `size` bytes long, as the bound counts them.
+        std::function<std::string(std::size_t size)> request;
+        const char* at;
+        const char* past;
+    };
+    const Bound bounds[] = {
+        {"the target", 8192,
+         [&](std::size_t size) {
+             return post(std::string(ENDPOINT) + "?" + std::string(size - 25, 'q'), "", form);
+         },
+         "200 read", "414"},
+        {"a request line in another version, to the end of the head", 64 << 10,
+         [&](std::size_t size) { return "GET /" + std::string(size - 18, 'a') + " HTTP/2.0\r\n\r\n"; }, "505",
+         "505"},
+        {"a header line", 8192,
+         [&](std::size_t size) {
+             return post(ENDPOINT, "X-Pad: " + std::string(size - 7, 'p') + "\r\n", form);
+         },
+         "200 read", "400"},
+        {"the Host", 8192,
+         [&](std::size_t size) { return post(ENDPOINT, "Host: " + hostOf(size - 6) + "\r\n", form); },
+         "200 read, by the host that it names", "400"},
+        {"the head", 64 << 10,
+         [&](std::size_t size) {
+             const std::string head = post(ENDPOINT, "", form);
+             const std::size_t rest = head.size() - form.size();
+             return post(ENDPOINT, paddingLines(size - rest), form);
+         },
+         "200 read", "400"},
+        {"a chunk line", 64 << 10,
+         [&](std::size_t size) { return chunked(";x=" + std::string(size - hex.size() - 5, 'x'), ""); },
+         "200 read", "200 unread"},
+        {"a trailer line", 8192,
+         [&](std::size_t size) { return chunked("", "X-Note: " + std::string(size - 8, 'n') + "\r\n"); },
+         "200 read", "200 unread"},
+        {"the trailer, from the end of the last chunk", 64 << 10,
+         [&](std::size_t size) { return chunked("", paddingLines(size - 7)); }, "200 read", "200 unread"},
+        {"the body", Form::MAX_BYTES,
+         [&](std::size_t size) {
+             return post(ENDPOINT, "", form + "&pad=" + std::string(size - form.size() - 5, 'p'));
+         },
+         "200 read", "200 unread"},
+    };
+    for (const auto& [part, bound, request, at, past] : bounds) {
+        for (const std::size_t size : {bound, bound + 1}) {
+            const std::string bytes = request(size);
+            for (const bool whole : {true, false}) {
+                const RawConnection client(port());
+                if (whole) {
+                    client.send(bytes);
+                } else {
+                    for (std::size_t byte = 0; byte < bytes.size() && client.send(bytes.substr(byte, 1));
+                         ++byte) {
+                    }
+                }
+                const std::string how =
+                    fmt::format("{} of {} bytes, {}", part, size, whole ? "whole" : "a byte at a time");
+                EXPECT_EQ(answerIn(client.receive(PATIENCE)), size == bound ? at : past) << how;
+                EXPECT_TRUE(hasPlayer(exchange(config("after")))) << how;
+            }
+        }
     }
 }
 
