@@ -69,8 +69,8 @@ bool isSigningKey(std::string_view text) {
 }
 
 Result<KeptKey> keptSigningKey(const std::filesystem::path& file) {
-    // A key made in the place of the link would leave the games with the one that it leads to.
-    if (const auto reason = linkToNothing(file)) {
+    // A key made in the place of a link to nothing would leave the games with the one that it leads to.
+    if (const auto reason = dataFileProblem(file)) {
         return Failure{fmt::format("cannot read a signing key from {}: {}", file.string(), *reason)};
     }
     std::error_code ignored;

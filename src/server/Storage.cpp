@@ -46,9 +46,9 @@ Result<Database> openStorage(const std::filesystem::path& file) {
                         file.string())};
     }
     using std::filesystem::perms;
-    std::error_code error;
-    std::filesystem::permissions(file, perms::owner_read | perms::owner_write, error);
-    if (error || !database->run(JOURNAL) || !database->transaction([&] { return database->run(TABLES); })) {
+    if (!database->permissions(perms::owner_read | perms::owner_write,
+                               std::filesystem::perm_options::replace) ||
+        !database->run(JOURNAL) || !database->transaction([&] { return database->run(TABLES); })) {
         return Failure{fmt::format("cannot write to {}", file.string())};
     }
     return database;

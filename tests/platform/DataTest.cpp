@@ -4,6 +4,16 @@
 #include "platform/data/Files.h"
 #include "platform/data/Json.h"
 #include "support/FakeHost.h"
+#include "support/TempFolder.h"
+
+#include <fmt/core.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <sys/un.h>
+#include <unistd.h>
+
+#include <cstring>
 
 namespace vorbela {
 namespace {
@@ -87,6 +97,120 @@ TEST_F(Storage, ADistrustedFileRunsNothingOfItsOwnAndStopsInTime) {
           "SELECT max(i) FROM n"}) {
         EXPECT_FALSE(database->run(refused)) << refused;
     }
+}
+
+namespace fs = std::filesystem;
+
+/// Something in a data folder that a file's name may lead to, other than a file.
+struct Stranger {
+    const char* kind;
+    bool (*make)(const fs::path& at);
+};
+
+bool makeSocket(const fs::path& at) {
+    sockaddr_un address{.sun_family = AF_UNIX, .sun_path = {}};
+    std::strncpy(address.sun_path, at.c_str(), sizeof address.sun_path - 1);
+    const int socket = ::socket(AF_UNIX, SOCK_STREAM, 0);
+    const bool bound = ::bind(socket, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0;
+    ::close(socket);
+    return bound;
+}
+
+std::vector<Stranger> strangers() {
+    std::vector<Stranger> all{
+        {"a folder", [](const fs::path& at) { return fs::create_directory(at); }},
+        {"a pipe", [](const fs::path& at) { return ::mkfifo(at.c_str(), 0666) == 0; }},
+        {"a socket", makeSocket},
+    };
+    // Only root may make a device node; this one is the null device's twin, and no one else's.
+    if (::geteuid() == 0) {
+        all.push_back({"a device", [](const fs::path& at) {
+                           return ::mknod(at.c_str(), S_IFCHR | 0666, makedev(1, 3)) == 0;
+                       }});
+    }
+    return all;
+}
+
+struct DataFiles : testing::Test {
+    fs::perms modeOf(const fs::path& path) const { return fs::status(path).permissions(); }
+
+    /// Names `path` in one line, and leaves what is there, and what it leads to, as it was.
+    void expectRefused(const fs::path& path, const fs::path& leadsTo, std::string_view reason) {
+        SCOPED_TRACE(path.filename().string());
+        const fs::file_type type = fs::symlink_status(leadsTo).type();
+        const fs::perms mode = fs::symlink_status(leadsTo).permissions();
+        EXPECT_THAT(dataFileProblem(path).value_or(""), testing::HasSubstr(reason));
+        EXPECT_FALSE(writeFile(path, "new"));
+        for (const auto mode : {Database::Mode::Create, Database::Mode::ReadWrite}) {
+            const auto database = Database::open(path, mode);
+            ASSERT_FALSE(database);
+            EXPECT_THAT(database.failure().message,
+                        testing::AllOf(testing::HasSubstr(path.string()), testing::HasSubstr(reason),
+                                       testing::Not(testing::HasSubstr("\n"))));
+        }
+        EXPECT_EQ(fs::symlink_status(leadsTo).type(), type);
+        EXPECT_EQ(fs::symlink_status(leadsTo).permissions(), mode);
+        for (const fs::path& beside : {path, leadsTo}) {
+            EXPECT_FALSE(fs::exists(fs::symlink_status(beside.string() + "-journal")));
+            EXPECT_FALSE(fs::exists(fs::symlink_status(beside.string() + ".part")));
+        }
+    }
+
+    TempFolder folder;
+    TempFolder away;
+};
+
+TEST_F(DataFiles, ThatAreNoFileDirectlyOrThroughALinkAreRefusedAndLeftAsTheyAre) {
+    for (const Stranger& stranger : strangers()) {
+        SCOPED_TRACE(stranger.kind);
+        const fs::path there = away.path() / stranger.kind;
+        ASSERT_TRUE(stranger.make(there));
+        fs::permissions(there, fs::perms(0644));
+        const fs::path link = folder.path() / "linked.db";
+        fs::create_symlink(there, link);
+        expectRefused(link, there,
+                      fmt::format("a link to {}, which is {}, not a file", there.string(), stranger.kind));
+        fs::remove(link);
+
+        const fs::path here = folder.path() / "here.db";
+        ASSERT_TRUE(stranger.make(here));
+        expectRefused(here, here, fmt::format("it is {}, not a file", stranger.kind));
+        fs::remove(here);
+    }
+    const fs::path nowhere = folder.path() / "nowhere.db";
+    fs::create_symlink(away.path() / "unmounted/data.db", nowhere);
+    expectRefused(nowhere, nowhere, "where there is nothing");
+    EXPECT_FALSE(fs::exists(away.path() / "unmounted"));
+    const fs::path loop = folder.path() / "loop.db";
+    fs::create_symlink(loop, loop);
+    expectRefused(loop, loop, "in a loop");
+}
+
+TEST_F(DataFiles, AreChangedWhereTheirLinkLeadsAndOnlyThere) {
+    const fs::path there = away.path() / "data.db";
+    ASSERT_TRUE(writeFile(there, "old"));
+    fs::permissions(there, fs::perms(0644));
+    const fs::path link = folder.path() / "data.db";
+    fs::create_symlink(there, link);
+    EXPECT_EQ(dataFileProblem(link), std::nullopt);
+    EXPECT_TRUE(writeFile(link, "new"));
+    EXPECT_TRUE(fs::is_symlink(link));
+    EXPECT_EQ(readFile(there), "new");
+
+    ASSERT_TRUE(writeFile(there, ""));
+    fs::permissions(there, fs::perms(0644));
+    auto database = Database::open(link, Database::Mode::Create);
+    ASSERT_TRUE(database) << database.failure().message;
+    // Whatever the name leads to by now is not the file that was opened.
+    const fs::path bystander = away.path() / "bystander";
+    ASSERT_TRUE(writeFile(bystander, "mine"));
+    fs::permissions(bystander, fs::perms(0644));
+    fs::rename(there, away.path() / "moved.db");
+    fs::create_symlink(bystander, there);
+    EXPECT_TRUE(
+        database->permissions(fs::perms::group_all | fs::perms::others_all, fs::perm_options::remove));
+    EXPECT_EQ(modeOf(bystander), fs::perms(0644));
+    EXPECT_EQ(modeOf(away.path() / "moved.db"), fs::perms(0600));
 }
 
 TEST(Json, ReadsSafelyAndWritesBackInOrder) {

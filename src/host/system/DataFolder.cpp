@@ -22,6 +22,9 @@ constexpr const char* DEVICE_ID = "device-id";
 } // namespace
 
 Result<std::string> DataFolder::keepDeviceId(const fs::path& file) {
+    if (const auto reason = dataFileProblem(file)) {
+        return Failure{fmt::format("its {} cannot serve: {}", DEVICE_ID, *reason)};
+    }
     std::error_code error;
     const bool found = fs::exists(fs::symlink_status(file, error));
     if (found) {

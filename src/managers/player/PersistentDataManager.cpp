@@ -73,9 +73,8 @@ std::optional<Failure> PersistentDataManager::init() {
     }
     // What the player owns and the friends' names are no one else's business. A file that cannot be narrowed
     // still serves.
-    std::error_code error;
-    std::filesystem::permissions(path, std::filesystem::perms::group_all | std::filesystem::perms::others_all,
-                                 std::filesystem::perm_options::remove, error);
+    database_.permissions(std::filesystem::perms::group_all | std::filesystem::perms::others_all,
+                          std::filesystem::perm_options::remove);
 
     // One transaction: a start that dies leaves nothing half made, and a start costs a single sync.
     if (!database_.transaction([&] { return addColumns(missing) && prepare(); })) {

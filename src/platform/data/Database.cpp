@@ -1,5 +1,6 @@
 #include "platform/data/Database.h"
 
+#include "platform/core/Ascii.h"
 #include "platform/data/Files.h"
 
 #include <fcntl.h>
@@ -7,6 +8,8 @@
 #include <sqlite3.h>
 #include <sys/stat.h>
 #include <unistd.h>
+
+#include <algorithm>
 
 namespace vorbela {
 namespace {
@@ -83,28 +86,67 @@ void Database::Closer::operator()(sqlite3* handle) const {
     sqlite3_close_v2(handle);
 }
 
+Database::OpenedFile::~OpenedFile() {
+    if (descriptor_ >= 0) {
+        ::close(descriptor_);
+    }
+}
+
+bool Database::permissions(std::filesystem::perms perms, std::filesystem::perm_options options) {
+    using std::filesystem::perm_options;
+    struct stat status {};
+    const int descriptor = file_.descriptor();
+    if (descriptor < 0 || ::fstat(descriptor, &status) != 0 || !S_ISREG(status.st_mode)) {
+        return false;
+    }
+    const auto mode = static_cast<std::filesystem::perms>(status.st_mode) & std::filesystem::perms::mask;
+    const auto wanted = (options & perm_options::add) == perm_options::add         ? mode | perms
+                        : (options & perm_options::remove) == perm_options::remove ? mode & ~perms
+                                                                                   : perms;
+    // A descriptor of the path alone cannot be changed itself, but the process's entry for it leads to the
+    // very file that it holds.
+    return ::chmod(fmt::format("/proc/self/fd/{}", descriptor).c_str(), static_cast<mode_t>(wanted)) == 0;
+}
+
 Result<Database> Database::open(const std::filesystem::path& path, Mode mode) {
-    if (mode == Mode::Create && !namesNoFile(path)) {
-        // The library would follow the link, and make a fresh file where it leads.
-        if (const auto reason = linkToNothing(path)) {
-            return Failure{fmt::format("cannot open {}: {}", path.string(), *reason)};
+    const auto refusal = [&path](std::string_view reason) {
+        return Failure{fmt::format("cannot open {}: {}", path.string(), reason)};
+    };
+    Database database;
+    if (!namesNoFile(path)) {
+        // The library would follow a link to nothing and make a fresh file where it leads, and would take a
+        // device for a file, with a journal beside it.
+        if (const auto reason = dataFileProblem(path)) {
+            return refusal(*reason);
         }
-        // The library would make it readable by all. What fails here fails again below, in words.
-        const int made = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, S_IRUSR | S_IWUSR);
-        if (made >= 0) {
-            ::close(made);
+        if (mode == Mode::Create) {
+            // The library would make it readable by all. What fails here fails again below, in words.
+            const int made = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, S_IRUSR | S_IWUSR);
+            if (made >= 0) {
+                ::close(made);
+            }
+        }
+        database.file_ = OpenedFile(::open(path.c_str(), O_PATH | O_CLOEXEC));
+        struct stat status {};
+        if (::fstat(database.file_.descriptor(), &status) == 0 && !S_ISREG(status.st_mode)) {
+            return refusal("it is not a file");
         }
     }
     sqlite3* handle = nullptr;
     const int status = sqlite3_open_v2(path.c_str(), &handle, openFlags(mode), nullptr);
-    Database database;
     database.handle_.reset(handle);
     sqlite3_busy_timeout(handle, BUSY_TIMEOUT_MS);
     // Opening alone reads nothing, so it would accept any file.
     const bool usable =
         status == SQLITE_OK ? database.run("SELECT count(*) FROM sqlite_master") : database.fail();
     if (!usable) {
-        return Failure{fmt::format("cannot open {}: {}", path.string(), database.lastError())};
+        return refusal(database.lastError());
+    }
+    // The library opened the name again, and has to have found the same file.
+    const int descriptor = database.file_.descriptor();
+    if (descriptor >= 0 &&
+        identityOf(path) != identityOf(std::filesystem::path(fmt::format("/proc/self/fd/{}", descriptor)))) {
+        return refusal("another file took its place while it was opened");
     }
     return database;
 }
@@ -211,6 +253,22 @@ bool Database::belongsToAnotherProgram(std::string_view schema) const {
     forEach("SELECT name FROM sqlite_master", {}, [&](const Row& row) {
         const std::string name = row[0].text().value_or("");
         if (schema.find(fmt::format("CREATE TABLE IF NOT EXISTS {} (", name)) != std::string_view::npos) {
+            ours = true;
+        } else if (!name.starts_with(LIBRARY_PREFIX)) {
+            others = true;
+        }
+    });
+    return others && !ours;
+}
+
+bool Database::belongsToAnotherProgram(std::initializer_list<std::string_view> tables) const {
+    bool ours = false;
+    bool others = false;
+    forEach("SELECT lower(name) FROM sqlite_master", {}, [&](const Row& row) {
+        const std::string name = row[0].text().value_or("");
+        if (std::ranges::any_of(tables, [&name](std::string_view table) {
+                return ascii::lowerCase(std::string(table)) == name;
+            })) {
             ours = true;
         } else if (!name.starts_with(LIBRARY_PREFIX)) {
             others = true;

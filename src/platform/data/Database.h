@@ -5,7 +5,9 @@
 
 #include <filesystem>
 #include <functional>
+#include <initializer_list>
 #include <memory>
+#include <utility>
 #include <vector>
 
 struct sqlite3;
@@ -26,8 +28,9 @@ public:
     /// A closed database, on which every statement fails.
     Database() = default;
 
-    /// Fails, and leaves the file alone, when it is not a SQLite database. A file that `Create` makes, and
-    /// the journals beside it, can be read by the user only.
+    /// Fails, and leaves the file alone, when it is not a SQLite database, or when `dataFileProblem` refuses
+    /// it: then nothing is opened at all. A file that `Create` makes, and the journals beside it, can be read
+    /// by the user only.
     static Result<Database> open(const std::filesystem::path& path, Mode mode);
 
     /// True when the file is there but cannot be read just now: another program holds it locked, or it may
@@ -41,7 +44,14 @@ public:
     bool distrust(int maxValueBytes, std::int64_t maxSteps = 0);
 
     bool isOpen() const { return handle_ != nullptr; }
-    void close() { handle_.reset(); }
+    void close() {
+        handle_.reset();
+        file_ = {};
+    }
+
+    /// Changes the mode of the file that was opened as `std::filesystem::permissions` would, but on that file
+    /// itself: whatever its name has come to lead to since is left alone. False when it cannot be changed.
+    bool permissions(std::filesystem::perms perms, std::filesystem::perm_options options);
 
     /// Runs one statement, or several that take no parameters. False when one fails.
     bool run(std::string_view sql, const Parameters& parameters = {});
@@ -56,6 +66,8 @@ public:
     /// True when the file holds tables, views or the like, and none of the tables that `schema` makes with
     /// "CREATE TABLE IF NOT EXISTS name (": it is another program's, and would be spoilt by that schema.
     bool belongsToAnotherProgram(std::string_view schema) const;
+    /// The same for a program whose tables are these, in any letter case.
+    bool belongsToAnotherProgram(std::initializer_list<std::string_view> tables) const;
 
     /// Keeps what `work` did only if it returns true and the changes could be stored. May be nested. Undone
     /// when `work` throws.
@@ -75,7 +87,27 @@ private:
     /// Notes the reason, and returns false.
     bool fail() const;
 
+    /// The file that was opened, held so that it can be told from whatever takes its name. Only a path is
+    /// held, which takes no part in the library's locks: closing another descriptor of the file would drop
+    /// them.
+    class OpenedFile {
+    public:
+        OpenedFile() = default;
+        explicit OpenedFile(int descriptor) : descriptor_(descriptor) {}
+        OpenedFile(OpenedFile&& other) noexcept : descriptor_(std::exchange(other.descriptor_, -1)) {}
+        OpenedFile& operator=(OpenedFile&& other) noexcept {
+            std::swap(descriptor_, other.descriptor_);
+            return *this;
+        }
+        ~OpenedFile();
+        int descriptor() const { return descriptor_; }
+
+    private:
+        int descriptor_ = -1;
+    };
+
     std::unique_ptr<sqlite3, Closer> handle_;
+    OpenedFile file_;
     mutable std::string lastError_;
     /// Where the library's handler counts down, so that it stays put when the database moves.
     std::unique_ptr<std::int64_t> stepsLeft_;

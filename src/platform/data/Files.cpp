@@ -96,15 +96,36 @@ Result<std::string> readNamedFile(const std::filesystem::path& path, std::size_t
     return OpenFile(path, O_RDONLY).readAll(limit);
 }
 
-std::optional<std::string> linkToNothing(const std::filesystem::path& path) {
+std::optional<std::string> dataFileProblem(const std::filesystem::path& path) {
     struct stat status {};
-    if (::lstat(path.c_str(), &status) != 0 || !S_ISLNK(status.st_mode) ||
-        ::stat(path.c_str(), &status) == 0) {
+    // Nothing there, or a folder on the way that may not be searched, which the opening then names.
+    if (::lstat(path.c_str(), &status) != 0) {
         return std::nullopt;
     }
-    std::error_code error;
-    const std::filesystem::path target = std::filesystem::read_symlink(path, error);
-    return "it is a link to " + target.string() + ", where there is nothing";
+    std::string what = "it is";
+    if (S_ISLNK(status.st_mode)) {
+        std::error_code ignored;
+        const std::string target = std::filesystem::read_symlink(path, ignored).string();
+        if (::stat(path.c_str(), &status) != 0) {
+            if (errno == ELOOP) {
+                return fmt::format("it is a link to {}, which leads round in a loop", target);
+            }
+            if (errno == ENOENT || errno == ENOTDIR) {
+                return fmt::format("it is a link to {}, where there is nothing", target);
+            }
+            return std::nullopt;
+        }
+        what = fmt::format("it is a link to {}, which is", target);
+    }
+    if (S_ISREG(status.st_mode)) {
+        return std::nullopt;
+    }
+    const char* kind = S_ISDIR(status.st_mode)                              ? "a folder"
+                       : S_ISCHR(status.st_mode) || S_ISBLK(status.st_mode) ? "a device"
+                       : S_ISFIFO(status.st_mode)                           ? "a pipe"
+                       : S_ISSOCK(status.st_mode)                           ? "a socket"
+                                                                            : "something else";
+    return fmt::format("{} {}, not a file", what, kind);
 }
 
 std::optional<FileIdentity> identityOf(const std::filesystem::path& path) {
@@ -116,8 +137,22 @@ std::optional<FileIdentity> identityOf(const std::filesystem::path& path) {
 }
 
 bool writeFile(const std::filesystem::path& path, std::string_view content) {
-    const std::filesystem::path draft = path.string() + ".part";
-    if (OpenFile(draft, O_WRONLY | O_CREAT | O_TRUNC).write(content) && replaceFile(draft, path)) {
+    if (dataFileProblem(path)) {
+        return false;
+    }
+    std::filesystem::path target = path;
+    // The new content takes the place of the file where the link leads, and the link stays.
+    if (std::error_code error; std::filesystem::is_symlink(path, error)) {
+        target = std::filesystem::canonical(path, error);
+        if (error) {
+            return false;
+        }
+    }
+    const std::filesystem::path draft = target.string() + ".part";
+    // Always a new file: what an interrupted write left there, a link perhaps, is no way to anything else.
+    ::unlink(draft.c_str());
+    if (OpenFile(draft, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW).write(content) &&
+        replaceFile(draft, target)) {
         return true;
     }
     ::unlink(draft.c_str());

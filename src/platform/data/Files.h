@@ -19,9 +19,12 @@ std::optional<std::string> readFile(const std::filesystem::path& path,
 /// regular file. Refused when it cannot be read, or when it holds more than `limit` bytes.
 Result<std::string> readNamedFile(const std::filesystem::path& path, std::size_t limit);
 
-/// Why `path` cannot serve, when it is a link to something that is not there, such as a file on a disk that
-/// is not mounted yet: what were made through it would be lost from sight. Absent otherwise.
-std::optional<std::string> linkToNothing(const std::filesystem::path& path);
+/// The one rule for each file that a program keeps in its data folder: the file may be missing, to be made,
+/// or be a regular file, there or where its links lead. Absent when it may serve; otherwise why it cannot, in
+/// a few words: a link to something that is not there, such as a file on a disk that is not mounted yet (what
+/// were made through it would be lost from sight), or a folder, a device, a pipe or a socket, directly or
+/// through a link. What cannot serve is neither opened nor changed.
+std::optional<std::string> dataFileProblem(const std::filesystem::path& path);
 
 /// What tells one file from another on this machine, whatever its name, for as long as it exists.
 struct FileIdentity {
@@ -34,7 +37,8 @@ struct FileIdentity {
 std::optional<FileIdentity> identityOf(const std::filesystem::path& path);
 
 /// Replaces a file in one durable step: whatever happens, it holds either its old or its new content.
-/// Only the user can read the new file.
+/// Only the user can read the new file. A link to a regular file is written where it leads; a file that
+/// `dataFileProblem` refuses is not written.
 [[nodiscard]] bool writeFile(const std::filesystem::path& path, std::string_view content);
 
 /// Makes a folder, and those missing above it, each open to the user alone. A folder that exists keeps its
