@@ -245,6 +245,21 @@ TEST_F(Hub, TheStatisticsShowNoFigureBelowNoneNorPastTheLargest) {
                             "9.223.372.036.854.775.807"));
 }
 
+TEST_F(Hub, APlayerWithMoreDiamondsThanTheGameCountsStillPlaysAndHasTheMost) {
+    Json player = replies::player();
+    player.set("diamonds", std::int64_t{1} << 31);
+    player.set("sfideGiocate", 1e12);
+    config = replies::config(player);
+    open();
+    EXPECT_THAT(anna.texts(), Contains("2147483647"));
+    openChallenges({});
+    anna.tapOn("btn_stats");
+    anna.waitFor(scenes::STATS);
+    const auto texts = anna.texts();
+    EXPECT_THAT(std::vector(std::ranges::find(texts, "Giocate"), std::ranges::find(texts, "Vittorie")),
+                ElementsAre("Giocate", "2.147.483.647"));
+}
+
 TEST_F(Hub, RemindsOfTodaysObjectiveOverTheSettingsWhenTheOpeningAdvertEnds) {
     anna.start();
     anna.hurryToHub();

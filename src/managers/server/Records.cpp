@@ -100,13 +100,24 @@ std::optional<std::optional<Duration>> readShowTime(const Json& json) {
     return seconds ? std::make_optional(std::optional<Duration>(*seconds * 1s)) : std::nullopt;
 }
 
-/// A whole number of things: below 0 it is none, and past what the game counts it is the most that it does.
-std::optional<int> readCount(const Json& json) {
-    const auto count = json.number();
-    if (!count || *count != std::trunc(*count)) {
+/// A whole number of any size, as the nearest from `lowest` to `highest`, as the saved counts are read; a
+/// value with a fraction is none. Every int is exact as a double, so the bounds are too.
+std::optional<int> readWholeWithin(const Json& json, int lowest, int highest) {
+    const auto number = json.number();
+    if (!number || *number != std::trunc(*number)) {
         return std::nullopt;
     }
-    return static_cast<int>(std::clamp<double>(*count, 0, std::numeric_limits<int>::max()));
+    return static_cast<int>(std::clamp<double>(*number, lowest, highest));
+}
+
+/// Past what the game holds, the largest or the smallest that it does.
+std::optional<int> readWhole(const Json& json) {
+    return readWholeWithin(json, std::numeric_limits<int>::min(), std::numeric_limits<int>::max());
+}
+
+/// A whole number of things: below 0 it is none.
+std::optional<int> readCount(const Json& json) {
+    return readWholeWithin(json, 0, std::numeric_limits<int>::max());
 }
 
 std::optional<std::array<int, 3>> readDiamondTable(const Json& json) {
@@ -120,7 +131,7 @@ std::optional<std::array<int, 3>> readDiamondTable(const Json& json) {
 std::optional<ObjectiveStatus> readObjectiveStatus(const Json& json) {
     ObjectiveStatus data;
     return Fields(json)
-        .need("currentDay", data.currentDay, &Json::smallInteger)
+        .need("currentDay", data.currentDay, readWhole)
         .need("remainingSeconds", data.remainingSeconds, readSeconds)
         .need("objectiveDates", data.objectiveDates, listOf(&Json::text))
         .give(data);
@@ -153,12 +164,12 @@ std::optional<UserRecord> readUser(const Json& json) {
         .need("name", user->name, &Json::text)
         .allow("palvessaUser", user->palvessaUser, &Json::text)
         .allow("permanentToken", user->permanentToken, &Json::text)
-        .need("diamonds", user->diamonds, &Json::smallInteger)
-        .need("sfideGiocate", user->sfideGiocate, &Json::smallInteger)
-        .need("sfideVinte", user->sfideVinte, &Json::smallInteger)
-        .need("sfidePerse", user->sfidePerse, &Json::smallInteger)
-        .need("sfidePareggiate", user->sfidePareggiate, &Json::smallInteger)
-        .need("scalateCompletate", user->scalateCompletate, &Json::smallInteger)
+        .need("diamonds", user->diamonds, readWhole)
+        .need("sfideGiocate", user->sfideGiocate, readWhole)
+        .need("sfideVinte", user->sfideVinte, readWhole)
+        .need("sfidePerse", user->sfidePerse, readWhole)
+        .need("sfidePareggiate", user->sfidePareggiate, readWhole)
+        .need("scalateCompletate", user->scalateCompletate, readWhole)
         .need("montepremiMedio", user->montepremiMedio, &Json::number)
         .give(*user);
 }
@@ -172,7 +183,7 @@ std::optional<ConfigRecord> readConfig(const Json& json) {
         .need("nextShowEndTime", config.nextShowEndTime, readShowTime)
         .need("objectiveData", config.objectiveData, readObjectiveStatus)
         .need("diamondsForObjective", config.diamondsForObjective, readDiamondTable)
-        .need("remoteDbVersion", config.remoteDbVersion, &Json::smallInteger)
+        .need("remoteDbVersion", config.remoteDbVersion, readWhole)
         .allow("remoteDbURL", config.remoteDbURL, &Json::text)
         .give(config);
 }
@@ -182,15 +193,15 @@ std::optional<ChallengeRecord> readChallenge(const Json& json) {
     return Fields(json)
         .need("id", sfida.id, &Json::integer)
         .need("stato", sfida.stato, oneOf<ChallengeState>(STATE_NAMES))
-        .allow("questionIds", sfida.questionIds, listOf(&Json::smallInteger))
+        .allow("questionIds", sfida.questionIds, listOf(&Json::integer))
         .need("firstPlayer", sfida.firstPlayer, readContender)
         .allow("secondPlayer", sfida.secondPlayer, readContender)
-        .allow("firstPlayerScore", sfida.firstPlayerScore, &Json::smallInteger)
-        .allow("firstPlayerSecondsLeft", sfida.firstPlayerSecondsLeft, &Json::smallInteger)
-        .allow("firstPlayerMaxQuestion", sfida.firstPlayerMaxQuestion, &Json::smallInteger)
-        .allow("secondPlayerScore", sfida.secondPlayerScore, &Json::smallInteger)
-        .allow("secondPlayerSecondsLeft", sfida.secondPlayerSecondsLeft, &Json::smallInteger)
-        .allow("secondPlayerMaxQuestion", sfida.secondPlayerMaxQuestion, &Json::smallInteger)
+        .allow("firstPlayerScore", sfida.firstPlayerScore, readWhole)
+        .allow("firstPlayerSecondsLeft", sfida.firstPlayerSecondsLeft, readWhole)
+        .allow("firstPlayerMaxQuestion", sfida.firstPlayerMaxQuestion, readWhole)
+        .allow("secondPlayerScore", sfida.secondPlayerScore, readWhole)
+        .allow("secondPlayerSecondsLeft", sfida.secondPlayerSecondsLeft, readWhole)
+        .allow("secondPlayerMaxQuestion", sfida.secondPlayerMaxQuestion, readWhole)
         .allow("expireInSeconds", sfida.expireInSeconds, readSeconds)
         .allow("sfidaFacebook", sfida.sfidaFacebook, &Json::boolean)
         .give(sfida);

@@ -67,7 +67,8 @@ enum class ChallengeState {
 struct ChallengeRecord {
     std::int64_t id = 0;
     ChallengeState stato = ChallengeState::WaitingOpponent;
-    std::vector<int> questionIds;
+    /// As the question store numbers them.
+    std::vector<std::int64_t> questionIds;
     UserRecord firstPlayer;
     std::optional<UserRecord> secondPlayer;
     int firstPlayerScore = 0;

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <limits>
 
 namespace vorbela {
@@ -62,6 +63,101 @@ TEST(Records, CountNoDiamondsBelowNoneNorPastTheMost) {
     EXPECT_EQ(tableOf(Json::Array{-1'000'000, 0, 2}), (std::array{0, 0, 2}));
     EXPECT_EQ(tableOf(Json::Array{1, 1e300, -1e300}), (std::array{1, MOST, 0}));
     EXPECT_FALSE(readConfig(with(replies::config(), "diamondsForObjective", Json::Array{0, 1.5, 2})));
+}
+
+/// One whole number that the game reads of a reply: put into a sound reply, and read back.
+struct WholeField {
+    std::string name;
+    std::function<std::optional<std::int64_t>(Json)> read;
+};
+
+std::vector<WholeField> wholeFields() {
+    std::vector<WholeField> fields;
+    const auto add = [&fields](std::string name, auto read) { fields.push_back({std::move(name), read}); };
+    const auto fromUser = [](auto field) {
+        return [field](const std::optional<UserRecord>& user) {
+            return user ? std::optional<std::int64_t>((*user).*field) : std::nullopt;
+        };
+    };
+    for (const auto& [name, field] : {std::pair{"diamonds", &UserRecord::diamonds},
+                                      {"sfideGiocate", &UserRecord::sfideGiocate},
+                                      {"sfideVinte", &UserRecord::sfideVinte},
+                                      {"sfidePerse", &UserRecord::sfidePerse},
+                                      {"sfidePareggiate", &UserRecord::sfidePareggiate},
+                                      {"scalateCompletate", &UserRecord::scalateCompletate}}) {
+        add(name, [name, of = fromUser(field)](Json value) {
+            return of(readUser(with(replies::player(), name, std::move(value))));
+        });
+        add(std::string("player.") + name, [name, of = fromUser(field)](Json value) {
+            const auto config = readConfig(
+                with(replies::config(), "player", with(replies::player(), name, std::move(value))));
+            return of(config ? std::optional(config->player) : std::nullopt);
+        });
+    }
+    add("remoteDbVersion", [](Json value) -> std::optional<std::int64_t> {
+        const auto config = readConfig(with(replies::config(), "remoteDbVersion", std::move(value)));
+        return config ? std::optional(config->remoteDbVersion) : std::nullopt;
+    });
+    add("currentDay", [](Json value) -> std::optional<std::int64_t> {
+        const Json day = with(replies::config()["objectiveData"], "currentDay", std::move(value));
+        const auto config = readConfig(with(replies::config(), "objectiveData", day));
+        return config ? std::optional(config->objectiveData.currentDay) : std::nullopt;
+    });
+    for (const auto& [name, field] :
+         {std::pair{"firstPlayerScore", &ChallengeRecord::firstPlayerScore},
+          {"firstPlayerSecondsLeft", &ChallengeRecord::firstPlayerSecondsLeft},
+          {"firstPlayerMaxQuestion", &ChallengeRecord::firstPlayerMaxQuestion},
+          {"secondPlayerScore", &ChallengeRecord::secondPlayerScore},
+          {"secondPlayerSecondsLeft", &ChallengeRecord::secondPlayerSecondsLeft},
+          {"secondPlayerMaxQuestion", &ChallengeRecord::secondPlayerMaxQuestion}}) {
+        add(name, [name, field](Json value) -> std::optional<std::int64_t> {
+            const auto sfida = readChallenge(with(challenge(), name, std::move(value)));
+            return sfida ? std::optional((*sfida).*field) : std::nullopt;
+        });
+    }
+    return fields;
+}
+
+TEST(Records, ReadAWholeNumberPastWhatTheGameHoldsAsTheNearestThatItHolds) {
+    constexpr std::int64_t MOST = std::numeric_limits<int>::max();
+    constexpr std::int64_t LEAST = std::numeric_limits<int>::min();
+    const struct {
+        Json value;
+        std::int64_t read;
+    } wholes[] = {
+        {Json(MOST + 1), MOST},
+        {Json(std::numeric_limits<std::int64_t>::max()), MOST},
+        {Json::parse("18446744073709551616").value(), MOST},
+        {Json(1e300), MOST},
+        {Json(LEAST - 1), LEAST},
+        {Json(-1e300), LEAST},
+        {Json(12.0), 12},
+        {Json(-3), -3},
+    };
+    for (const WholeField& field : wholeFields()) {
+        for (const auto& [value, read] : wholes) {
+            EXPECT_EQ(field.read(value), read) << field.name << " " << value.dump();
+        }
+        for (const Json& unwhole : {Json(1.5), Json(-1e-300), Json("7")}) {
+            EXPECT_FALSE(field.read(unwhole)) << field.name << " " << unwhole.dump();
+        }
+    }
+}
+
+TEST(Records, ReadTheQuestionsOfAChallengeByTheirWholeIds) {
+    const auto idsOf = [](Json ids) {
+        const auto sfida = readChallenge(with(challenge(), "questionIds", std::move(ids)));
+        return sfida ? std::optional(
+                           std::vector<std::int64_t>(sfida->questionIds.begin(), sfida->questionIds.end()))
+                     : std::nullopt;
+    };
+    constexpr std::int64_t LARGE = std::int64_t{1} << 40;
+    EXPECT_EQ(idsOf(Json::Array{LARGE, 3, std::numeric_limits<std::int64_t>::max()}),
+              (std::vector<std::int64_t>{LARGE, 3, std::numeric_limits<std::int64_t>::max()}));
+    // None of them names a question that a bank could hold.
+    for (const Json& id : {Json(1.5), Json("7"), Json::parse("18446744073709551616").value()}) {
+        EXPECT_FALSE(idsOf(Json::Array{3, id})) << id.dump();
+    }
 }
 
 TEST(Records, FindThePlayersOwnEntryInAnOutcome) {
