@@ -169,6 +169,9 @@ TEST_F(SoloPlay, LeavingCostsTheLifeAndLeavesNothingRunning) {
 }
 
 /// The questions cannot be drawn: no question database could be installed, or it is held by another program.
+/// What the change of question says when no question can take the place of the one asked.
+constexpr auto NO_REPLACEMENT = "Nessun'altra domanda disponibile: l'aiuto non ti costa nulla";
+
 struct SoloWithoutQuestions : testing::Test, Phone {
     void playInVain() {
         player.startSoloMatch();
@@ -223,6 +226,37 @@ TEST_F(SoloWithoutQuestions, TheLifeComesBackWhenTheFirstSetCannotBeDrawnAfterAl
     tapOn("CONTINUA");
     player.awaitQuestion();
     EXPECT_EQ(data().getEnergy(), 400);
+}
+
+TEST_F(SoloWithoutQuestions, AChangeOfQuestionThatCannotBeDrawnCostsNothingAndSaysWhy) {
+    const auto tapChange = [this] { tapOn("images/helpcard3.png"); };
+    start();
+    reachHub();
+    auto holder = Database::open(installed(), Database::Mode::ReadWrite);
+    ASSERT_TRUE(holder);
+    player.startSoloMatch();
+    tapOn("CONTINUA");
+    const std::string asked = player.awaitQuestion();
+    data().setCoins(1000);
+
+    ASSERT_TRUE(holder->run("BEGIN EXCLUSIVE"));
+    tapChange();
+    waitFor(NO_REPLACEMENT);
+    holder->run("ROLLBACK");
+    EXPECT_EQ(data().getCoins(), 1000);
+    EXPECT_EQ(count(Counter::UsedHelps), 0);
+    EXPECT_THAT(texts(), AllOf(Contains(asked), Not(Contains("Un aiuto per te al costo di 100 monete!"))));
+    wait(1s);
+    EXPECT_EQ(player.awaitQuestion(), asked) << "the question stays, and its time runs on";
+
+    player.answerRight();
+    const std::string next = player.awaitQuestion();
+    tapChange();
+    waitFor("Un aiuto per te al costo di 100 monete!");
+    EXPECT_EQ(data().getCoins(), 900);
+    EXPECT_EQ(count(Counter::UsedHelpChangeQuestion), 1);
+    wait(600ms);
+    EXPECT_NE(player.awaitQuestion(), next);
 }
 
 } // namespace

@@ -5,8 +5,12 @@
 
 namespace vorbela {
 
+bool QuizLinks::canSpend(int coins) const {
+    return data.getCoins() >= coins;
+}
+
 bool QuizLinks::spend(int coins) const {
-    if (data.getCoins() < coins) {
+    if (!canSpend(coins)) {
         return false;
     }
     data.decreaseCoins(coins);

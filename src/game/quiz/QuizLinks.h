@@ -28,6 +28,7 @@ struct QuizLinks {
     GameNetworkManager& gameNetwork;
     Usage& usage;
 
+    bool canSpend(int coins) const;
     /// Takes the coins if the player has that many.
     bool spend(int coins) const;
     void toast(std::string text) const;

@@ -82,10 +82,21 @@ void Quizmaster::onHelpCardTap(VROHelp help) {
         return;
     }
     options_.cards.setEnabled(false);
-    if (!links_.spend(costOf(help))) {
+    if (!links_.canSpend(costOf(help))) {
         links_.toast("Monete insufficienti per questo aiuto");
         return;
     }
+    // Paid for only once it can be given.
+    std::optional<Question> replacement;
+    if (help == VROHelp::ChangeQuestion) {
+        Questions drawn = options_.drawReplacement();
+        if (drawn.empty()) {
+            links_.toast(NO_REPLACEMENT_MESSAGE);
+            return;
+        }
+        replacement = std::move(drawn.front());
+    }
+    links_.spend(costOf(help));
     options_.cards.card(help).used = true;
     const HelpRecord record = recordOf(help);
     links_.usage.report(fmt::format("{}_helpUsed_{}", options_.usagePrefix, record.usage));
@@ -95,7 +106,7 @@ void Quizmaster::onHelpCardTap(VROHelp help) {
     switch (help) {
     case VROHelp::AnswerForMe: checkAnswer(options_.quiz.question().indiceGiusta); break;
     case VROHelp::FiveSecs: addSeconds(); break;
-    case VROHelp::ChangeQuestion: changeQuestion(); break;
+    case VROHelp::ChangeQuestion: close(options_.quiz.changeQuestion(*std::move(replacement))); break;
     }
     links_.toast(fmt::format("Un aiuto per te al costo di {} monete!", costOf(help)));
 }
@@ -105,11 +116,6 @@ void Quizmaster::addSeconds() {
     const int seconds = options_.quiz.questionCountdown();
     options_.panel.updateTimer(seconds, std::max(questionSeconds_, seconds));
     options_.cards.setEnabled(true);
-}
-
-void Quizmaster::changeQuestion() {
-    const Questions drawn = options_.drawReplacement();
-    close(options_.quiz.changeQuestion(drawn.empty() ? options_.quiz.question() : drawn.front()));
 }
 
 } // namespace vorbela

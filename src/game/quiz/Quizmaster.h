@@ -9,6 +9,9 @@ namespace vorbela {
 
 /// The pause in which the player sees how a question went, before whatever follows it.
 inline constexpr Duration QUIZ_STEP_DELAY = 500ms;
+/// Why the help that changes the question was not given, and so not paid for.
+inline constexpr const char* NO_REPLACEMENT_MESSAGE =
+    "Nessun'altra domanda disponibile: l'aiuto non ti costa nulla";
 
 /// Puts the open question of a quiz to the player: counts its seconds, takes its answer and sells the helps.
 class Quizmaster {
@@ -19,7 +22,7 @@ public:
         HelpCardPanel& cards;
         /// Begins the names under which helps are reported.
         std::string usagePrefix;
-        /// For the help that changes the question.
+        /// For the help that changes the question: empty when none can be drawn.
         std::function<Questions()> drawReplacement;
         /// Once for each question, when the quiz has taken note and the panel shows it.
         std::function<void(Quiz::Reply)> onClosed;
@@ -41,7 +44,6 @@ private:
 
     void onHelpCardTap(VROHelp help);
     void addSeconds();
-    void changeQuestion();
 
     QuizLinks links_;
     Options options_;
