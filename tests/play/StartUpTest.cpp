@@ -30,7 +30,7 @@ TEST_F(StartUp, InstallsOnceAndRemembersThePlayer) {
     EXPECT_EQ(user(), player);
 }
 
-TEST_F(StartUp, RegainsEnergyOverRestartsAndResumesAndCountsFromNowAfterAClockSetBack) {
+TEST_F(StartUp, RegainsEnergyOverRestartsAndResumesAndWaitsLongerAfterAClockSetBack) {
     start();
     data().decreaseEnergy(500, 0);
     restart(45min);
@@ -41,8 +41,10 @@ TEST_F(StartUp, RegainsEnergyOverRestartsAndResumesAndCountsFromNowAfterAClockSe
     restart(-1h);
     leaveFor(0s);
     EXPECT_EQ(data().getEnergy(), 300);
-    EXPECT_EQ(game().time.nextUpdateInSec(), 1800);
+    EXPECT_EQ(game().time.nextUpdateInSec(), 5400);
     leaveFor(30min);
+    EXPECT_EQ(data().getEnergy(), 300);
+    leaveFor(1h);
     EXPECT_EQ(data().getEnergy(), 400);
 }
 

@@ -18,8 +18,8 @@ void TimeManager::init(bool firstLaunch) {
 
 void TimeManager::refresh() {
     // Counted from a time that a clock running fast once stamped, no life would come back until the clock
-    // had caught up with it.
-    if (data_.getEnergyLastUpdateTime() > clock_.now()) {
+    // had caught up with it. A clock set back a little only waits that much longer.
+    if (data_.getEnergyLastUpdateTime() > clock_.now() + CLOCK_AHEAD_LIMIT) {
         data_.restartEnergyCountdown();
         return;
     }
@@ -45,7 +45,8 @@ std::int64_t TimeManager::secondsSinceUpdate() const {
     // Some thirty years either way, so that no stored time and no clock overflows what is made of this.
     constexpr std::int64_t LIMIT = 1'000'000'000;
     const Timestamp now = clock_.now();
-    return now - std::clamp(data_.getEnergyLastUpdateTime().value_or(now), now - LIMIT, now + LIMIT);
+    const Timestamp anchor = data_.getEnergyLastUpdateTime().value_or(now);
+    return anchor > now + CLOCK_AHEAD_LIMIT ? 0 : now - std::max(anchor, now - LIMIT);
 }
 
 void TimeManager::armStep(int seconds) {

@@ -24,6 +24,10 @@ public:
     bool resetGame() { return data_.resetGame(); }
 
 private:
+    /// A last step further ahead than this was stamped by a clock that ran fast, and counts as now.
+    static constexpr Timestamp CLOCK_AHEAD_LIMIT = Timestamp{24} * 3600;
+
+    /// Negative for a last step up to a day ahead.
     std::int64_t secondsSinceUpdate() const;
     void armStep(int seconds);
     void updateEnergyCallback();

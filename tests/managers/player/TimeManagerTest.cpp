@@ -32,8 +32,11 @@ TEST_F(Energy, CatchesUpInWholeStepsAtALaunch) {
     for (const auto& [before, away, after, secondsToGo] : {Case{200, 2h, 500, 1800},
                                                            {300, 45min, 400, 1800},
                                                            {300, 20min, 300, 600},
-                                                           // After a clock that ran fast.
-                                                           {300, -1h, 300, 1800},
+                                                           // After a clock that was set back, or ran
+                                                           // fast: up to a day ahead it waits longer.
+                                                           {300, -1h, 300, 5400},
+                                                           {300, -24h, 300, 88'200},
+                                                           {300, -24h - 1s, 300, 1800},
                                                            {300, -std::chrono::years(3), 300, 1800},
                                                            {0, std::chrono::years(5000), 500, 1800}}) {
         launch(before, away);
@@ -44,14 +47,27 @@ TEST_F(Energy, CatchesUpInWholeStepsAtALaunch) {
 
 TEST_F(Energy, CountsFromNowAtACatchUpAfterAClockThatRanFast) {
     launch(300, 0s);
-    // Put right after a day that it ran fast.
-    clock.move(-24h);
+    // Put right after more than a day that it ran fast.
+    clock.move(-25h);
+    EXPECT_EQ(time->nextUpdateInSec(), 1800);
     time->refresh();
     EXPECT_EQ(time->nextUpdateInSec(), 1800);
     clock.move(30min);
     time->refresh();
     EXPECT_EQ(data->getEnergy(), 400);
     EXPECT_EQ(time->nextUpdateInSec(), 1800);
+}
+
+TEST_F(Energy, EarnsNothingByAClockMovedForthAndBack) {
+    launch(0, 0s);
+    for (int turn = 0; turn < 5; ++turn) {
+        clock.move(30min);
+        time->refresh();
+        clock.move(-30min);
+        time->refresh();
+    }
+    EXPECT_EQ(data->getEnergy(), 100);
+    EXPECT_EQ(time->nextUpdateInSec(), 3600);
 }
 
 TEST_F(Energy, StepsOnWhateverIsSpentAndAlsoWhenFull) {
