@@ -214,12 +214,20 @@ TEST_F(SoloWithoutQuestions, TheLifeComesBackWhenTheFirstSetCannotBeDrawnAfterAl
     reachHub();
     auto holder = Database::open(installed(), Database::Mode::ReadWrite);
     ASSERT_TRUE(holder);
+    wait(5min);
+    const auto lastStep = data().getEnergyLastUpdateTime();
     player.startSoloMatch();
     EXPECT_EQ(data().getEnergy(), 400);
     ASSERT_TRUE(holder->run("BEGIN EXCLUSIVE"));
     tapOn("CONTINUA");
     refused();
     EXPECT_EQ(data().getEnergy(), 500);
+    // As the spending did not, the giving back does not restart the countdown to the next life.
+    EXPECT_EQ(data().getEnergyLastUpdateTime(), lastStep);
+    EXPECT_EQ(Database::open(options.host.dataFolder / "documents/data.db", Database::Mode::ReadOnly)
+                  ->value("SELECT energylastupdatetime FROM QB_USER")
+                  .integer(),
+              lastStep);
     holder->run("ROLLBACK");
 
     player.startSoloMatch();

@@ -64,7 +64,7 @@ void SoloMatchManager::goToQuestions() {
     if (!match_.beginRound(match_.doPariglia() ? store.fetchSingleQuestion()
                                                : store.fetchSpiedinoQuestions())) {
         if (lifeSpent_ && !playedASet_) {
-            links_.data.increaseEnergy(GameManager::ENERGY_UNIT, GameManager::ENERGY_MAX);
+            links_.data.returnEnergy(GameManager::ENERGY_UNIT, GameManager::ENERGY_MAX);
             lifeSpent_ = false;
         }
         links_.scenes.showOverlay(scenes::ALERT, outcomes::noQuestions());

@@ -167,6 +167,14 @@ bool PersistentDataManager::decreaseEnergy(int quantity, int floor) {
     return write("energy", std::max(saturated(std::int64_t{getEnergy()} - quantity), floor));
 }
 
+bool PersistentDataManager::returnEnergy(int quantity, int cap) {
+    // Read in the write's transaction, so that a read that failed is never stored as nothing.
+    return database_.transaction([&] {
+        const auto energy = readEnergy();
+        return energy && write("energy", std::min(saturated(std::int64_t{*energy} + quantity), cap));
+    });
+}
+
 bool PersistentDataManager::refillEnergy() {
     return database_.transaction([this] {
         return decreaseCoins(GameManager::ENERGY_RECHARGE_COST) && setEnergy(GameManager::ENERGY_MAX);

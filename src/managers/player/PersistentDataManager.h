@@ -61,6 +61,8 @@ public:
     bool setEnergy(int energy);
     bool increaseEnergy(int quantity, int cap);
     bool decreaseEnergy(int quantity, int floor);
+    /// Gives back what was spent. As the spending did, it leaves the countdown to the next life as it runs.
+    bool returnEnergy(int quantity, int cap);
     /// Counts the next life from now, whatever the energy.
     bool restartEnergyCountdown() { return write(ENERGY_STAMP, device_.clock.now()); }
     /// Takes the price of a refill and fills the energy. The caller has checked the balance.
