@@ -15,6 +15,7 @@
 
 #include <atomic>
 #include <functional>
+#include <random>
 #include <set>
 #include <thread>
 
@@ -224,6 +225,116 @@ TEST_F(Connections, AnswerEachPartAtItsBoundAndPastItHoweverItArrives) {
                 EXPECT_TRUE(hasPlayer(exchange(config("after")))) << how;
             }
         }
+    }
+}
+
+/// Requests made from real ones by cutting, repeating and widening their parts, up to the bounds and past.
+class Mutations {
+public:
+    explicit Mutations(std::uint64_t seed) : random_(seed) {}
+
+    std::string from(const std::string& request) {
+        std::vector<std::string> parts;
+        for (std::size_t at = 0; at < request.size();) {
+            const auto end = std::min(request.find_first_of(" \n&=:;/?.", at), request.size() - 1) + 1;
+            parts.push_back(request.substr(at, end - at));
+            at = end;
+        }
+        for (std::size_t count = 1 + below(3); count > 0; --count) {
+            change(parts[below(parts.size())]);
+        }
+        std::string made;
+        for (const auto& part : parts) {
+            made += part;
+        }
+        return made;
+    }
+
+    /// From 0 to `count` - 1.
+    std::size_t below(std::size_t count) {
+        return std::uniform_int_distribution<std::size_t>(0, count - 1)(random_);
+    }
+
+private:
+    /// A length that a part may grow by: small, about a bound, or anything up to past the largest.
+    std::size_t length() {
+        constexpr std::size_t LINE = 8192;
+        constexpr std::size_t HEAD = 64 << 10;
+        switch (below(4)) {
+        case 0: return below(16);
+        case 1: return LINE - 64 + below(128);
+        case 2: return HEAD - 256 + below(512);
+        default: return below(HEAD + 1024);
+        }
+    }
+
+    void change(std::string& part) {
+        if (part.empty()) {
+            part = static_cast<char>(below(256));
+            return;
+        }
+        switch (below(4)) {
+        case 0: part.resize(below(part.size() + 1)); return;
+        case 1: {
+            const std::string copy = part;
+            for (std::size_t count = length() / copy.size(); count > 0; --count) {
+                part += copy;
+            }
+            return;
+        }
+        case 2: {
+            const std::size_t at = below(part.size());
+            part.insert(at, length(), part[at]);
+            return;
+        }
+        default: part[below(part.size())] = static_cast<char>(below(256));
+        }
+    }
+
+    std::mt19937_64 random_;
+};
+
+TEST_F(Connections, AnswerOrCloseEveryRequestMadeFromRealOnesAndGoOn) {
+    constexpr int REQUESTS = 3000;
+    constexpr auto RUN = 3s;
+    start();
+    const std::string form = configBody("fuzz");
+    const std::vector<std::string> corpus = {
+        config("fuzz"),
+        rawLogin("fuzz", (*server)->signingKey()),
+        "GET /questions.db HTTP/1.1\r\nHost: 127.0.0.1\r\nUser-Agent: Vorbela\r\n\r\n",
+        "HEAD /pictures/100001.png HTTP/1.0\r\n\r\n",
+        fmt::format(
+            "POST /VROServer-war/getconfig HTTP/1.1\r\nTransfer-Encoding: chunked\r\n\r\n{:x};x=y\r\n{}\r\n"
+            "0\r\nX-Note: 1\r\n\r\n",
+            form.size(), form),
+        rawPost("getconfig", form, "Expect: 100-continue\r\nHost: localhost:8080\r\n"),
+        fmt::format(
+            "POST http://127.0.0.1:{}/VROServer-war/getconfig?a=b HTTP/1.1\r\nContent-Length: {}\r\n\r\n{}",
+            port(), form.size(), form),
+        "POST /VROServer-war/getconfig HTTP/2.0\r\nContent-Length: 0\r\n\r\n",
+    };
+    // From a fixed seed, so that a request that fails comes again; for a few seconds at most.
+    Mutations mutations(1);
+    const auto end = Steady::now() + RUN;
+    for (int count = 0; count < REQUESTS && Steady::now() < end; ++count) {
+        const std::string request = mutations.from(corpus[mutations.below(corpus.size())]);
+        const std::string shown =
+            fmt::format("request {} of {} bytes: {}", count, request.size(), request.substr(0, 80));
+        {
+            const RawConnection client(port());
+            // Whole, or in pieces of up to a few kilobytes.
+            const std::size_t largest =
+                mutations.below(2) == 0 ? request.size() : std::size_t{1} << mutations.below(13);
+            for (std::size_t at = 0; at < request.size() && client.send(request.substr(at, largest));
+                 at += largest) {
+            }
+            client.finish();
+            const std::string received = client.receive(PATIENCE);
+            ASSERT_TRUE(received.empty() || received.starts_with("HTTP/1.1 ")) << shown;
+            ASSERT_TRUE(client.closedWithin(0ms)) << shown;
+        }
+        ASSERT_TRUE(hasPlayer(exchange(config("after")))) << shown;
     }
 }
 

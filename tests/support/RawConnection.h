@@ -60,6 +60,13 @@ public:
         return socket_ >= 0 && ::send(socket_, bytes.data(), bytes.size(), MSG_NOSIGNAL) > 0;
     }
 
+    /// Sends nothing more: the other side reads the end of the stream, and may still reply.
+    void finish() const {
+        if (socket_ >= 0) {
+            ::shutdown(socket_, SHUT_WR);
+        }
+    }
+
     /// What arrives until the other side closes, or `patience` has passed with nothing new.
     std::string receive(std::chrono::milliseconds patience) const {
         std::string received;
