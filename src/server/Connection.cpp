@@ -144,21 +144,23 @@ void Connection::read() {
 }
 
 std::size_t Connection::readHead(beast::error_code& error) {
-    const std::size_t fresh =
-        socket_.read_some(buffer_.prepare(beast::read_size(buffer_, HEAD_READ_BYTES)), error);
-    buffer_.commit(fresh);
-    if (error) {
-        return 0;
+    // All that has come, as the parser would read it.
+    for (;;) {
+        const std::size_t fresh =
+            socket_.read_some(buffer_.prepare(beast::read_size(buffer_, HEAD_READ_BYTES)), error);
+        buffer_.commit(fresh);
+        if (error) {
+            return 0;
+        }
+        const auto bytes = buffer_.cdata();
+        const std::string_view unread(static_cast<const char*>(bytes.data()), bytes.size());
+        switch (http_rules::headIn(unread, fresh)) {
+        case http_rules::HeadBytes::Coming: break;
+        case http_rules::HeadBytes::TooLong: error = http_rules::refuseTooLong(parser_, unread); return 0;
+        // The parser takes the head whole, and goes on into the body as far as it has come.
+        case http_rules::HeadBytes::Whole: return http::read_some(socket_, buffer_, parser_, error);
+        }
     }
-    const auto bytes = buffer_.cdata();
-    const std::string_view unread(static_cast<const char*>(bytes.data()), bytes.size());
-    switch (http_rules::headIn(unread, fresh)) {
-    case http_rules::HeadBytes::Coming: return 0;
-    case http_rules::HeadBytes::TooLong: error = http_rules::refuseTooLong(parser_, unread); return 0;
-    // The parser takes the head whole, and goes on into the body as far as it has come.
-    case http_rules::HeadBytes::Whole: return http::read_some(socket_, buffer_, parser_, error);
-    }
-    return 0;
 }
 
 void Connection::haveRead(const beast::error_code& error, std::size_t bytes) {
