@@ -35,6 +35,13 @@ std::optional<Failure> ApplicationManager::init() {
     links_.device.system.hideStatusBar();
     readDeviceFlags();
     links_.sound.init();
+    // Every file of the data folder by the one rule, before any of them is opened or changed. The data store
+    // has its own checked as it opens it.
+    for (auto unfit : {links_.questions.unfitFile(), links_.objectives.unfitFile()}) {
+        if (unfit) {
+            return unfit;
+        }
+    }
     if (auto failure = links_.data.init()) {
         return failure;
     }

@@ -134,6 +134,13 @@ Result<LocalServer> LocalServer::start(const Options& options, const Clock& cloc
         return Failure{fmt::format("cannot make {}: {}", options.dataFolder.string(), error.message())};
     }
     const std::filesystem::path keyFile = options.dataFolder / KEY_FILE;
+    // Both by the one rule of the data folder's files, before either is opened or made.
+    for (const std::filesystem::path& file : {options.dataFolder / DATABASE_FILE, keyFile}) {
+        if (const auto reason =
+                options.signingKey && file == keyFile ? std::nullopt : dataFileProblem(file)) {
+            return Failure{fmt::format("cannot open {}: {}", file.string(), *reason)};
+        }
+    }
     const Result<KeptKey> key =
         options.signingKey ? KeptKey{.key = *options.signingKey} : keptSigningKey(keyFile);
     if (!key) {

@@ -193,7 +193,9 @@ struct SoloWithoutQuestions : testing::Test, Phone {
 };
 
 TEST_F(SoloWithoutQuestions, AMatchThatCannotDrawItsQuestionsCostsNoLifeAndNoCoin) {
-    std::filesystem::create_directories(installed());
+    // Folders where the copy and the download would be written.
+    std::filesystem::create_directories(installed().string() + ".part");
+    std::filesystem::create_directories(installed().parent_path() / "new_questions.db/kept");
     start();
     // The server's questions cannot be put in place either.
     waitUntil([this] { return dialog().title == "Attenzione"; });

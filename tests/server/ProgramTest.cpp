@@ -4,6 +4,9 @@
 #include <fmt/core.h>
 #include <gmock/gmock.h>
 #include <httplib.h>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <unistd.h>
 
 #include <sys/wait.h>
 
@@ -154,6 +157,32 @@ TEST_F(Program, RefusesAFileThatLinksToNothingInOneLineAndMakesNothingWhereItLea
         EXPECT_EQ(std::ranges::count(said, '\n'), 1) << said;
         EXPECT_TRUE(fs::is_empty(disk.path()));
         EXPECT_TRUE(fs::is_symlink(file));
+        fs::remove(file);
+    }
+}
+
+TEST_F(Program, RefusesAFileThatIsNoFileInOneLineAndLeavesWhatItLeadsTo) {
+    namespace fs = std::filesystem;
+    ASSERT_TRUE(writeFile(settings, ""));
+    const TempFolder disk;
+    // The null device's twin, which only root may make; a pipe for anyone.
+    const fs::path stranger = disk.path() / "null";
+    ASSERT_TRUE(::geteuid() == 0 ? ::mknod(stranger.c_str(), S_IFCHR | 0666, makedev(1, 3)) == 0
+                                 : ::mkfifo(stranger.c_str(), 0666) == 0);
+    fs::permissions(stranger, fs::perms(0666));
+    for (const char* name : {"signing.key", "server.db"}) {
+        SCOPED_TRACE(name);
+        const fs::path file = folder.path() / "server" / name;
+        fs::create_directories(file.parent_path());
+        fs::create_symlink(stranger, file);
+        EXPECT_EQ(run("--port 0"), 1);
+        EXPECT_THAT(said,
+                    testing::AllOf(testing::HasSubstr(file.string()), testing::HasSubstr("not a file")));
+        EXPECT_EQ(std::ranges::count(said, '\n'), 1) << said;
+        EXPECT_EQ(fs::status(stranger).permissions(), fs::perms(0666));
+        EXPECT_EQ(std::distance(fs::directory_iterator(disk.path()), fs::directory_iterator()), 1);
+        EXPECT_FALSE(fs::exists(folder.path() / "server" /
+                                (name == std::string_view("server.db") ? "signing.key" : "server.db")));
         fs::remove(file);
     }
 }

@@ -5,7 +5,10 @@
 
 #include <fmt/core.h>
 
+#include "platform/data/Files.h"
+
 #include <algorithm>
+#include <filesystem>
 
 namespace vorbela {
 namespace {
@@ -15,8 +18,11 @@ constexpr auto PLAYED_FILE = "playedObjectives.json";
 constexpr auto CURRENT_FILE = "currentObjective.json";
 constexpr auto DIAMONDS_FILE = "pendingDiamonds.json";
 
+constexpr std::string_view COUNTERS_PREFIX = "counters_";
+constexpr std::string_view COUNTERS_SUFFIX = ".json";
+
 std::string countersFile(int dayNumber) {
-    return fmt::format("counters_{}.json", dayNumber);
+    return fmt::format("{}{}{}", COUNTERS_PREFIX, dayNumber, COUNTERS_SUFFIX);
 }
 
 int whole(const Json& json) {
@@ -178,6 +184,27 @@ std::optional<OwedDiamonds> ObjectiveFiles::loadOwedDiamonds() const {
     const Json saved = read(DIAMONDS_FILE);
     const OwedDiamonds owed{whole(saved["previous"]), whole(saved["amount"])};
     return owed.amount > 0 ? std::optional(owed) : std::nullopt;
+}
+
+std::optional<Failure> ObjectiveFiles::unfitFile() const {
+    std::vector<std::filesystem::path> files;
+    for (const char* name : {WINDOW_FILE, PLAYED_FILE, CURRENT_FILE, DIAMONDS_FILE}) {
+        files.push_back(*sandbox_.pathOf({name, Folder::Documents}));
+    }
+    // Those of the days, whichever are there.
+    std::error_code error;
+    for (const auto& entry : std::filesystem::directory_iterator(files.front().parent_path(), error)) {
+        const std::string name = entry.path().filename().string();
+        if (name.starts_with(COUNTERS_PREFIX) && name.ends_with(COUNTERS_SUFFIX)) {
+            files.push_back(entry.path());
+        }
+    }
+    for (const std::filesystem::path& file : files) {
+        if (const auto reason = dataFileProblem(file)) {
+            return Failure{fmt::format("cannot open {}: {}", file.string(), *reason)};
+        }
+    }
+    return std::nullopt;
 }
 
 Json ObjectiveFiles::read(const std::string& name) const {

@@ -3,6 +3,7 @@
 #include "managers/objectives/Counter.h"
 #include "managers/objectives/ObjectiveEntry.h"
 #include "platform/core/Log.h"
+#include "platform/core/Result.h"
 #include "platform/data/Json.h"
 #include "platform/data/Sandbox.h"
 
@@ -53,6 +54,9 @@ public:
 
     void saveOwedDiamonds(const std::optional<OwedDiamonds>& owed) const;
     std::optional<OwedDiamonds> loadOwedDiamonds() const;
+
+    /// The first of these files that cannot serve as the files of the data folder must, and why.
+    std::optional<Failure> unfitFile() const;
 
 private:
     /// Null when the file is missing.

@@ -29,6 +29,9 @@ public:
 
     /// Reads what was saved. Once, before the first configuration request.
     void init();
+    /// Why one of the objectives' files cannot serve as the files of the data folder must, if one cannot:
+    /// asked at the start, before anything is opened.
+    std::optional<Failure> unfitFile() const { return files_.unfitFile(); }
     /// For every configuration reply, after its player record is in the session. `objectiveDates` labels
     /// today, then the ten days before.
     void onObjectiveStatusUpdateReceived(std::int64_t currentDay, int remainingSeconds,

@@ -33,6 +33,25 @@ constexpr std::size_t MAX_DOWNLOAD_BYTES = 128 << 20;
 /// longer than this has as good as stalled.
 constexpr Duration DOWNLOAD_PATIENCE = 3min;
 
+/// Neither is opened or replaced when it is no file, or another program's.
+std::optional<Failure> unfitFileIn(const Sandbox& sandbox) {
+    for (const FileRef& file : {INSTALLED, VERSION}) {
+        const std::filesystem::path path = *sandbox.pathOf(file);
+        if (const auto reason = dataFileProblem(path)) {
+            return Failure{fmt::format("cannot open {}: {}", path.string(), *reason)};
+        }
+    }
+    const std::filesystem::path path = *sandbox.pathOf(INSTALLED);
+    const auto database = sandbox.exists(INSTALLED) ? Database::open(path, Database::Mode::ReadOnly)
+                                                    : Result<Database>(Failure{});
+    if (database && database->belongsToAnotherProgram({"scalata", "domande"})) {
+        return Failure{fmt::format(
+            "{}: holds the tables of another program, and none of the questions'; it is left as it is",
+            path.string())};
+    }
+    return std::nullopt;
+}
+
 /// Leaves nothing beside the download that could be taken for a part of it.
 bool removeLeftovers(const Sandbox& sandbox) {
     bool removed = sandbox.remove(MADE);
@@ -123,6 +142,10 @@ void QuestionsManager::openDB() {
                         INSTALLED.name));
         return;
     }
+    if (const auto unfit = database_ ? std::nullopt : unfitFileIn(sandbox)) {
+        scope_.runtime().log().warn(unfit->message);
+        return;
+    }
     if (!database_) {
         copyDBFromResources();
         database_ = openInstalled();
@@ -130,6 +153,10 @@ void QuestionsManager::openDB() {
     if (!database_) {
         scope_.runtime().log().warn("cannot install the question database");
     }
+}
+
+std::optional<Failure> QuestionsManager::unfitFile() const {
+    return unfitFileIn(device_.sandbox);
 }
 
 std::optional<QuestionDatabase> QuestionsManager::openInstalled(QuestionDatabase::Check check) {

@@ -47,6 +47,10 @@ public:
     /// Whether the draws can be made now: the installed database is open, or can be opened.
     bool canDraw();
 
+    /// Why the installed questions or their version cannot serve as the files of the data folder must, if
+    /// they cannot: asked at the start, before anything is opened.
+    std::optional<Failure> unfitFile() const;
+
 private:
     using Fetch = std::function<Questions(QuestionDatabase&, QuestionDatabase::Draw)>;
 

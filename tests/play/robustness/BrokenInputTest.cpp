@@ -15,6 +15,9 @@
 
 #include <fmt/core.h>
 #include <httplib.h>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <array>
@@ -650,25 +653,81 @@ TEST_P(BrokenFiles, AreRecoveredFromOrNamedAtTheStartAndCostNoCoins) {
 
 using LinkedFiles = BrokenFiles;
 
-/// A data folder whose files are links to a disk that is not mounted yet, which is an empty folder till then.
-TEST_F(LinkedFiles, ThatLinkToNothingAreNamedAtTheStartAndNothingIsMadeWhereTheyLead) {
+/// What may stand in the place of a data file and is no file: a link to a disk that is not mounted yet, which
+/// is an empty folder till then, a pipe, a folder, or a link to a device, the null device's twin.
+TEST_F(LinkedFiles, ThatAreNoFileAreNamedAtTheStartAndNothingIsMadeOrChangedWhereTheyLead) {
     const TempFolder disk;
-    for (const char* kept : {"device-id", "documents/data.db", "server/server.db", "server/signing.key"}) {
+    const fs::path device = disk.path() / "null";
+    using Put = std::function<void(const fs::path& file)>;
+    std::vector<std::pair<const char*, Put>> strangers{
+        {"a link to nothing", [&](const fs::path& file) { fs::create_symlink(disk.path() / "away", file); }},
+        {"a pipe", [](const fs::path& file) { ASSERT_EQ(::mkfifo(file.c_str(), 0600), 0); }},
+        {"a folder", [](const fs::path& file) { fs::create_directory(file); }},
+    };
+    if (::geteuid() == 0) {
+        ASSERT_EQ(::mknod(device.c_str(), S_IFCHR | 0666, makedev(1, 3)), 0);
+        fs::permissions(device, fs::perms(0666));
+        strangers.emplace_back("a link to a device",
+                               [&](const fs::path& file) { fs::create_symlink(device, file); });
+    }
+    const std::vector<std::string> files = keptFiles();
+    for (const KeptFile& kept : KEPT_FILES) {
+        const auto found =
+            std::ranges::find_if(files, [&](const std::string& file) { return fits(kept.path, file); });
+        ASSERT_NE(found, files.end()) << kept.path;
+        const fs::path file = folder() / *found;
+        const fs::path away = file.string() + ".away";
+        for (const auto& [kind, put] : strangers) {
+            SCOPED_TRACE(fmt::format("{} as {}", kind, kept.path));
+            fs::rename(file, away);
+            put(file);
+            const fs::file_type type = fs::symlink_status(file).type();
+            std::string failure;
+            try {
+                play();
+                phone.quit();
+            } catch (const std::runtime_error& error) {
+                failure = error.what();
+            }
+            EXPECT_THAT(failure, testing::AllOf(testing::HasSubstr(folder().string()),
+                                                testing::HasSubstr(file.filename().string())));
+            EXPECT_EQ(std::ranges::count(failure, '\n'), 0) << failure;
+            EXPECT_EQ(fs::symlink_status(file).type(), type);
+            for (const auto& entry : fs::directory_iterator(disk.path())) {
+                EXPECT_EQ(entry.path(), device) << "made where a link leads";
+            }
+            if (fs::exists(device)) {
+                EXPECT_EQ(fs::status(device).permissions(), fs::perms(0666));
+            }
+            fs::remove_all(file);
+            fs::rename(away, file);
+        }
+    }
+    play();
+    EXPECT_EQ(phone.data().getCoins(), coins);
+}
+
+TEST_F(LinkedFiles, AnotherProgramsDatabaseIsRefusedInThePlaceOfTheQuestionsAsOfTheSave) {
+    for (const char* kept : {"documents/questions.db", "documents/data.db"}) {
         SCOPED_TRACE(kept);
         const fs::path file = folder() / kept;
         const fs::path away = file.string() + ".away";
         fs::rename(file, away);
-        fs::create_symlink(disk.path() / file.filename(), file);
+        {
+            auto other = Database::open(file, Database::Mode::Create);
+            ASSERT_TRUE(other && other->run("CREATE TABLE notes (text); INSERT INTO notes VALUES ('mine')"));
+        }
+        const std::string before = readFile(file).value();
         std::string failure;
         try {
             play();
+            phone.quit();
         } catch (const std::runtime_error& error) {
             failure = error.what();
         }
-        EXPECT_THAT(failure, testing::AllOf(testing::HasSubstr(folder().string()),
-                                            testing::HasSubstr(file.filename().string())));
-        EXPECT_TRUE(fs::is_empty(disk.path()));
-        EXPECT_TRUE(fs::is_symlink(file));
+        EXPECT_THAT(failure, testing::AllOf(testing::HasSubstr(file.string()),
+                                            testing::HasSubstr("holds the tables of another program")));
+        EXPECT_EQ(readFile(file), before);
         fs::remove(file);
         fs::rename(away, file);
     }
