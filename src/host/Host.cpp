@@ -65,6 +65,8 @@ void Host::announce(const SystemEvent& event) {
     runtime_.events().raise(event);
     tidy();
     if (exited_) {
+        // What the worker has yet to do is for a run that has ended.
+        worker_->stop();
         network_->linger(EXIT_GRACE);
     }
 }

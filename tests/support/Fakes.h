@@ -133,22 +133,28 @@ private:
 /// Does its work on the caller's thread, when told.
 class FakeWorker final : public Worker {
 public:
-    void run(std::function<void()> work, Callback<> onDone) override {
+    void run(Work work, Callback<> onDone) override {
         pieces_.push_back({std::move(work), std::move(onDone)});
     }
 
-    /// Does every piece given so far, each followed by its `onDone`.
+    /// Does every piece given so far, each followed by its `onDone` unless a stop was asked for.
     void finish() {
         for (auto pieces = std::exchange(pieces_, {}); auto& [work, onDone] : pieces) {
             if (!onDone.abandoned()) {
-                work();
-                onDone();
+                work(stop_.get_token());
+                if (!stop_.stop_requested()) {
+                    onDone();
+                }
             }
         }
     }
 
+    /// For the pieces that `finish` does from now on, as if the program ended while they ran.
+    void stop() { stop_.request_stop(); }
+
 private:
-    std::vector<std::pair<std::function<void()>, Callback<>>> pieces_;
+    std::vector<std::pair<Work, Callback<>>> pieces_;
+    std::stop_source stop_;
 };
 
 } // namespace vorbela

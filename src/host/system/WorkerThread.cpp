@@ -5,19 +5,33 @@
 namespace vorbela::host {
 
 WorkerThread::~WorkerThread() {
+    stop();
     if (thread_.joinable()) {
-        thread_.request_stop();
         thread_.join();
     }
 }
 
-void WorkerThread::run(std::function<void()> work, Callback<> onDone) {
+void WorkerThread::run(Work work, Callback<> onDone) {
     {
         const std::scoped_lock lock(mutex_);
+        if (stopped_) {
+            return;
+        }
         waiting_.push_back({std::move(work), std::move(onDone)});
         if (!thread_.joinable()) {
             thread_ = std::jthread([this](const std::stop_token& stop) { loop(stop); });
         }
+    }
+    changed_.notify_all();
+}
+
+void WorkerThread::stop() {
+    {
+        const std::scoped_lock lock(mutex_);
+        stopped_ = true;
+        thread_.request_stop();
+        waiting_.clear();
+        ended_.clear();
     }
     changed_.notify_all();
 }
@@ -33,7 +47,7 @@ void WorkerThread::deliver() {
 
 void WorkerThread::settle(Duration patience) {
     std::unique_lock lock(mutex_);
-    changed_.wait_for(lock, patience, [this] { return waiting_.empty() && !busy_; });
+    changed_.wait_for(lock, patience, [this] { return stopped_ || (waiting_.empty() && !busy_); });
 }
 
 void WorkerThread::loop(const std::stop_token& stop) {
@@ -45,10 +59,12 @@ void WorkerThread::loop(const std::stop_token& stop) {
         if (wanted) {
             busy_ = true;
             lock.unlock();
-            piece.work();
+            piece.work(stop);
             lock.lock();
             busy_ = false;
-            ended_.push_back(std::move(piece.onDone));
+            if (!stop.stop_requested()) {
+                ended_.push_back(std::move(piece.onDone));
+            }
         }
         lock.unlock();
         changed_.notify_all();

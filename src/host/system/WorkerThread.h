@@ -14,10 +14,12 @@ namespace vorbela::host {
 /// One thread for the pieces of work, started with the first of them.
 class WorkerThread final : public Worker {
 public:
-    /// Waits for the piece that is running, and drops the rest.
+    /// Stops, and waits for the piece that is running.
     ~WorkerThread() override;
 
-    void run(std::function<void()> work, Callback<> onDone) override;
+    void run(Work work, Callback<> onDone) override;
+    /// Asks the running piece to stop, and drops the rest.
+    void stop();
     /// Tells the owners of the pieces that have ended.
     void deliver();
     /// Returns when every piece given so far has ended, or after this long.
@@ -28,7 +30,7 @@ public:
 
 private:
     struct Piece {
-        std::function<void()> work;
+        Work work;
         Callback<> onDone;
     };
 
@@ -38,6 +40,7 @@ private:
     std::condition_variable_any changed_;
     std::deque<Piece> waiting_;
     bool busy_ = false;
+    bool stopped_ = false;
     std::vector<Callback<>> ended_;
     std::jthread thread_;
 };

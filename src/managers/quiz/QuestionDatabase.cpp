@@ -106,8 +106,12 @@ std::optional<Failure> copyTable(const Database& source, Database& target, std::
 
 } // namespace
 
-std::optional<QuestionDatabase> QuestionDatabase::open(const std::filesystem::path& path, Check check) {
+std::optional<QuestionDatabase> QuestionDatabase::open(const std::filesystem::path& path, Check check,
+                                                       const std::stop_token& stop) {
     auto db = Database::open(path, Database::Mode::ReadWrite);
+    if (db) {
+        db->stopWhen(stop);
+    }
     // A file installed before the game made its own may still carry a server's triggers.
     if (!db || !db->distrust(MAX_VALUE_BYTES) ||
         (check == Check::Whole && db->value("PRAGMA quick_check(1)").text() != "ok") ||
@@ -124,11 +128,13 @@ std::optional<QuestionDatabase> QuestionDatabase::open(const std::filesystem::pa
 }
 
 std::optional<Failure> QuestionDatabase::copyRows(const std::filesystem::path& source,
-                                                  const std::filesystem::path& target) {
+                                                  const std::filesystem::path& target,
+                                                  const std::stop_token& stop) {
     auto from = Database::open(source, Database::Mode::ReadOnly);
     if (!from) {
         return from.failure();
     }
+    from->stopWhen(stop);
     if (!from->distrust(MAX_VALUE_BYTES, MAX_READING_STEPS)) {
         return Failure{"cannot read it safely: " + from->lastError()};
     }
@@ -145,6 +151,7 @@ std::optional<Failure> QuestionDatabase::copyRows(const std::filesystem::path& s
     if (!to) {
         return to.failure();
     }
+    to->stopWhen(stop);
     std::optional<Failure> failure;
     // One transaction, so that the rows are written once.
     const bool copied = to->transaction([&] {
@@ -164,7 +171,8 @@ std::optional<Failure> QuestionDatabase::copyRows(const std::filesystem::path& s
     if (auto fault = unusableBecause(*to)) {
         return Failure{std::move(*fault)};
     }
-    return std::nullopt;
+    // A check cut short by a stop may have found nothing.
+    return stop.stop_requested() ? std::optional(Failure{"stopped"}) : std::nullopt;
 }
 
 Questions QuestionDatabase::drawScalata(int count, Draw draw) {

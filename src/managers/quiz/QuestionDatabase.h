@@ -8,6 +8,7 @@
 
 #include <filesystem>
 #include <optional>
+#include <stop_token>
 #include <string_view>
 #include <vector>
 
@@ -35,15 +36,16 @@ public:
 
     /// Absent unless the file is undamaged and has both tables, their columns and enough rows for every draw
     /// in any order. Nothing that its schema holds runs by itself.
-    static std::optional<QuestionDatabase> open(const std::filesystem::path& path,
-                                                Check check = Check::Whole);
+    static std::optional<QuestionDatabase> open(const std::filesystem::path& path, Check check = Check::Whole,
+                                                const std::stop_token& stop = {});
     /// Makes `target`, a file of the game's own that `open` takes, from the rows of `source`, a file from
     /// outside, each value as it came and nothing else of it. A failure when `source` is not two plain tables
     /// with every column, a row cannot be shown or asked, the draws cannot use the rows in some order, or
-    /// reading them takes more than the bounds allow. Touches nothing but those two files, so it may run on
-    /// any thread.
+    /// reading them takes more than the bounds allow, or a stop is asked for. Touches nothing but those two
+    /// files, so it may run on any thread.
     static std::optional<Failure> copyRows(const std::filesystem::path& source,
-                                           const std::filesystem::path& target);
+                                           const std::filesystem::path& target,
+                                           const std::stop_token& stop = {});
 
     Questions drawScalata(int count, Draw draw);
     /// In the order of their ids. An id with no row yields no question.

@@ -61,6 +61,12 @@ bool removeLeftovers(const Sandbox& sandbox) {
     return removed;
 }
 
+/// Whatever an update makes, the download too.
+void removeUpdate(const Sandbox& sandbox) {
+    sandbox.remove(DOWNLOAD);
+    removeLeftovers(sandbox);
+}
+
 } // namespace
 
 QuestionsManager::QuestionsManager(Runtime& runtime, const Device& device, const SceneManager& scenes,
@@ -71,6 +77,14 @@ QuestionsManager::QuestionsManager(Runtime& runtime, const Device& device, const
             database_.reset();
         }
     });
+    // A run that was killed during an update may have left its large files, which nothing would use.
+    device_.worker.run([sandbox = device_.sandbox](const std::stop_token&) { removeUpdate(sandbox); },
+                       scope_.bind([this] {
+                           tidied_ = true;
+                           if (afterTidy_) {
+                               std::exchange(afterTidy_, {})();
+                           }
+                       }));
 }
 
 void QuestionsManager::init(int remoteVersion, const std::string& remoteUrl) {
@@ -218,14 +232,22 @@ void QuestionsManager::downloadQuestionsDB(int version, const std::string& url) 
     device_.dialogs.show(
         {"Download in corso", "Per favore attendi mentre è in corso lo scaricamento delle domande"},
         update_.bind([](int) {}));
-    device_.network.download({.url = url, .target = DOWNLOAD, .maxBytes = MAX_DOWNLOAD_BYTES},
-                             update_.bind([this, version](const DownloadEvent& event) {
-                                 if (event.phase == Phase::Ended) {
-                                     onDownloaded(version);
-                                 } else if (event.phase == Phase::Failed) {
-                                     endUpdate(version, false);
-                                 }
-                             }));
+    const auto begin = [this, version, url] {
+        device_.network.download({.url = url, .target = DOWNLOAD, .maxBytes = MAX_DOWNLOAD_BYTES},
+                                 update_.bind([this, version](const DownloadEvent& event) {
+                                     if (event.phase == Phase::Ended) {
+                                         onDownloaded(version);
+                                     } else if (event.phase == Phase::Failed) {
+                                         endUpdate(version, false);
+                                     }
+                                 }));
+    };
+    // Not into a file that the worker is still removing.
+    if (tidied_) {
+        begin();
+    } else {
+        afterTidy_ = begin;
+    }
     // Ending the update ends the download with it.
     patience_ = update_.after(DOWNLOAD_PATIENCE, [this, version] { endUpdate(version, false); });
 }
@@ -241,11 +263,16 @@ void QuestionsManager::onDownloaded(int version) {
     // Reading, checking and writing take a while with a large bank, and the frames go on meanwhile.
     auto failure = std::make_shared<std::optional<Failure>>();
     device_.worker.run(
-        [failure, source = *sandbox.pathOf(DOWNLOAD), target = *sandbox.pathOf(MADE)] {
-            *failure = QuestionDatabase::copyRows(source, target);
+        [failure, sandbox, source = *sandbox.pathOf(DOWNLOAD),
+         target = *sandbox.pathOf(MADE)](const std::stop_token& stop) {
+            *failure = QuestionDatabase::copyRows(source, target, stop);
             // Letting go of a large file takes a while too.
             std::error_code removedLater;
             std::filesystem::remove(source, removedLater);
+            if (stop.stop_requested()) {
+                // The run ends, and nothing will take what was made.
+                removeUpdate(sandbox);
+            }
         },
         update_.bind([this, version, failure] {
             if (*failure) {
@@ -272,6 +299,7 @@ bool QuestionsManager::install(int version) {
 
 void QuestionsManager::endUpdate(int version, bool installed) {
     update_.clear();
+    afterTidy_ = {};
     updating_ = false;
     if (installed) {
         usage_.report("questionsDBupdated", "dbVersion", version);

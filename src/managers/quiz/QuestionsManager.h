@@ -81,6 +81,10 @@ private:
     /// The version file could not be read, or written: it is written again at the next opening.
     bool versionLost_ = false;
     bool updating_ = false;
+    /// What an earlier run left of an update has been removed.
+    bool tidied_ = false;
+    /// Begins the download once it has.
+    std::function<void()> afterTidy_;
     /// Owns the offer, the waiting alert, the download and the work on it.
     Scope update_;
     Timer patience_;

@@ -184,7 +184,6 @@ bool Database::isOutOfReach(const std::filesystem::path& path) {
 }
 
 bool Database::distrust(int maxValueBytes, std::int64_t maxSteps) {
-    constexpr int STEPS_PER_CALL = 1000;
     if (!isOpen()) {
         return false;
     }
@@ -198,17 +197,33 @@ bool Database::distrust(int maxValueBytes, std::int64_t maxSteps) {
     }
     sqlite3_limit(handle, SQLITE_LIMIT_LENGTH, maxValueBytes);
     if (maxSteps > 0) {
-        stepsLeft_ = std::make_unique<std::int64_t>(maxSteps);
-        sqlite3_progress_handler(
-            handle, STEPS_PER_CALL,
-            [](void* left) {
-                auto& steps = *static_cast<std::int64_t*>(left);
-                steps -= STEPS_PER_CALL;
-                return steps < 0 ? 1 : 0;
-            },
-            stepsLeft_.get());
+        watch().stepsLeft = maxSteps;
     }
     return distrusted;
+}
+
+void Database::stopWhen(std::stop_token stop) {
+    if (isOpen() && stop.stop_possible()) {
+        watch().stop = std::move(stop);
+    }
+}
+
+Database::Watch& Database::watch() {
+    constexpr int STEPS_PER_CALL = 1000;
+    if (!watch_) {
+        watch_ = std::make_unique<Watch>();
+        sqlite3_progress_handler(
+            handle_.get(), STEPS_PER_CALL,
+            [](void* watched) {
+                auto& [stepsLeft, stop] = *static_cast<Watch*>(watched);
+                if (stepsLeft) {
+                    *stepsLeft -= STEPS_PER_CALL;
+                }
+                return (stepsLeft && *stepsLeft < 0) || stop.stop_requested() ? 1 : 0;
+            },
+            watch_.get());
+    }
+    return *watch_;
 }
 
 bool Database::run(std::string_view sql, const Parameters& parameters) {

@@ -7,6 +7,8 @@
 #include <functional>
 #include <initializer_list>
 #include <memory>
+#include <optional>
+#include <stop_token>
 #include <utility>
 #include <vector>
 
@@ -42,6 +44,8 @@ public:
     /// value grows beyond `maxValueBytes`, and once the statements from now on have taken `maxSteps` steps of
     /// the library's machine between them, each further one fails. 0 steps set no bound.
     bool distrust(int maxValueBytes, std::int64_t maxSteps = 0);
+    /// Once a stop is asked for, the statement that runs fails at once, and every further one.
+    void stopWhen(std::stop_token stop);
 
     bool isOpen() const { return handle_ != nullptr; }
     void close() {
@@ -109,8 +113,17 @@ private:
     std::unique_ptr<sqlite3, Closer> handle_;
     OpenedFile file_;
     mutable std::string lastError_;
-    /// Where the library's handler counts down, so that it stays put when the database moves.
-    std::unique_ptr<std::int64_t> stepsLeft_;
+    /// What the library's handler looks at as the statements run.
+    struct Watch {
+        std::optional<std::int64_t> stepsLeft;
+        std::stop_token stop;
+    };
+
+    /// Set up with the handler at the first call.
+    Watch& watch();
+
+    /// Where the handler looks, so that it stays put when the database moves.
+    std::unique_ptr<Watch> watch_;
 };
 
 } // namespace vorbela

@@ -3,6 +3,8 @@
 
 #include <gmock/gmock.h>
 
+#include <atomic>
+
 namespace vorbela::host {
 namespace {
 
@@ -19,7 +21,7 @@ TEST_F(WorkerThreadTest, DoesEachPieceAwayFromTheCallerInTurnAndTellsOnlyWhenAsk
     std::vector<int> done;
     std::vector<std::thread::id> threads;
     for (const int piece : {1, 2, 3}) {
-        thread.run([&threads] { threads.push_back(std::this_thread::get_id()); },
+        thread.run([&threads](const std::stop_token&) { threads.push_back(std::this_thread::get_id()); },
                    (piece == 2 ? gone : owner).bind([&done, piece] { done.push_back(piece); }));
     }
     gone.clear();
@@ -30,6 +32,41 @@ TEST_F(WorkerThreadTest, DoesEachPieceAwayFromTheCallerInTurnAndTellsOnlyWhenAsk
     // The second may have begun before its owner ended.
     ASSERT_GE(threads.size(), 2U);
     EXPECT_NE(threads.at(0), std::this_thread::get_id());
+}
+
+TEST_F(WorkerThreadTest, StopsThePieceThatRunsAtOnceAndBeginsAndTellsNoMore) {
+    Scope owner(runtime);
+    std::atomic<bool> begun = false;
+    std::atomic<bool> ended = false;
+    bool stopped = false;
+    std::atomic<bool> laterBegun = false;
+    int told = 0;
+    const auto later = [&laterBegun](const std::stop_token&) { laterBegun = true; };
+    // Long beyond any test, unless it is stopped.
+    thread.run(
+        [&](const std::stop_token& stop) {
+            begun = true;
+            for (auto end = std::chrono::steady_clock::now() + 1min;
+                 !stop.stop_requested() && std::chrono::steady_clock::now() < end;) {
+                std::this_thread::sleep_for(1ms);
+            }
+            stopped = stop.stop_requested();
+            ended = true;
+        },
+        owner.bind([&told] { ++told; }));
+    thread.run(later, owner.bind([&told] { ++told; }));
+    while (!begun) {
+        std::this_thread::sleep_for(1ms);
+    }
+    thread.stop();
+    thread.run(later, owner.bind([&told] { ++told; }));
+    while (!ended) {
+        std::this_thread::sleep_for(1ms);
+    }
+    thread.deliver();
+    EXPECT_TRUE(stopped);
+    EXPECT_FALSE(laterBegun);
+    EXPECT_EQ(told, 0);
 }
 
 } // namespace

@@ -27,6 +27,9 @@ std::vector<QuestionId> idsOf(const Questions& questions) {
 }
 
 struct QuestionsManagerTest : ServicesFixture {
+    /// What the start leaves to the worker is done.
+    QuestionsManagerTest() { worker.finish(); }
+
     /// The shipped database, changed by these statements.
     void prepare(const FileRef& file, std::string_view sql) {
         ASSERT_TRUE(sandbox.write(file, *sandbox.read(SHIPPED)));
@@ -189,6 +192,36 @@ TEST_F(QuestionsManagerTest, OneUpdateIsOfferedAtATimeAndNoneDuringAMatch) {
     EXPECT_FALSE(dialogs.top());
     EXPECT_EQ(questions.dbVersion(), 3);
     EXPECT_THAT(analytics.names, Contains("questionsDBupdated"));
+}
+
+TEST_F(QuestionsManagerTest, AnUpdateThatARunEndsLeavesNothingOfItFromTheNextStartOn) {
+    const FileRef made[] = {{"temp_questions.db", Folder::Documents},
+                            {"temp_questions.db-journal", Folder::Documents},
+                            {"new_questions.db", Folder::Documents},
+                            {"new_questions.db-journal", Folder::Documents}};
+    questions.init(3, "http://db");
+    const auto installed = sandbox.read(INSTALLED);
+    dialogs.press("Procedi");
+    prepare(network.downloads.at(0).request.target, "");
+    network.downloads[0].onEvent({DownloadEvent::Phase::Ended});
+    // The program ends while the worker makes the new file.
+    worker.stop();
+    worker.finish();
+    for (const FileRef& file : made) {
+        EXPECT_FALSE(sandbox.exists(file)) << file.name;
+    }
+
+    // What a kill leaves, as big as it may be.
+    for (const FileRef& file : made) {
+        ASSERT_TRUE(sandbox.write(file, *sandbox.read(SHIPPED)));
+    }
+    QuestionsManager next{runtime, device, sceneManager, usage};
+    worker.finish();
+    for (const FileRef& file : made) {
+        EXPECT_FALSE(sandbox.exists(file)) << file.name;
+    }
+    EXPECT_TRUE(sandbox.read(INSTALLED) == installed);
+    EXPECT_EQ(sandbox.read(VERSION), R"({"dbVersion":2})");
 }
 
 TEST_F(QuestionsManagerTest, ADownloadThatCannotSupplyEveryDrawIsRefused) {
