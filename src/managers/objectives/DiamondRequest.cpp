@@ -7,7 +7,23 @@ namespace vorbela {
 
 void DiamondRequest::owe(int amount) {
     pendingDiamonds_ = amount;
-    files_.saveOwedDiamonds(OwedDiamonds{session_.user ? session_.user->diamonds : 0, amount});
+    files_.saveOwedDiamonds(OwedDiamonds{session_.user ? session_.user->diamonds : 0, amount, receipt_});
+}
+
+bool DiamondRequest::oweFor(const std::string& receipt, int amount) {
+    const auto owed = files_.loadOwedDiamonds();
+    receipt_ = receipt;
+    if (!owed || owed->receipt != receipt) {
+        owe(amount);
+        return true;
+    }
+    // Unless the player record shows that they have arrived.
+    if (owed->amount > 0 && (!session_.user || session_.user->diamonds == owed->previous)) {
+        pendingDiamonds_ = owed->amount;
+    } else {
+        owe(0);
+    }
+    return false;
 }
 
 void DiamondRequest::send() {
@@ -31,9 +47,10 @@ void DiamondRequest::send() {
 
 void DiamondRequest::resume() {
     const auto owed = files_.loadOwedDiamonds();
-    if (!owed || !session_.user) {
+    if (!owed || owed->amount == 0 || !session_.user) {
         return;
     }
+    receipt_ = owed->receipt;
     if (session_.user->diamonds == owed->previous) {
         pendingDiamonds_ = owed->amount;
         send();

@@ -22,6 +22,11 @@ public:
 
     /// Saves the amount, in the place of any earlier one, without sending anything yet.
     void owe(int amount);
+    /// Owes the diamonds of a prize once, however often it is paid: a prize whose diamonds were owed before
+    /// takes up what is left of them. True when they are owed now for the first time.
+    bool oweFor(const std::string& receipt, int amount);
+    /// What is left to ask for.
+    int pending() const { return pendingDiamonds_; }
     /// Also for an amount of 0.
     void send();
     /// Sends what an earlier run was owed, unless the player record shows that it has arrived.
@@ -36,6 +41,8 @@ private:
     GameServer& server_;
     const ObjectiveFiles& files_;
     int pendingDiamonds_ = 0;
+    /// Of the prize that owes them.
+    std::string receipt_;
     Scope scope_;
 };
 

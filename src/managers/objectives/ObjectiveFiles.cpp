@@ -164,17 +164,19 @@ std::optional<Prize> ObjectiveFiles::loadEarnedPrize() const {
     const auto receipt = saved["receipt"].text();
     const auto coins = saved["coins"].smallInteger();
     const auto diamonds = saved["diamonds"].smallInteger();
-    // A prize that no objective pays is a damaged file, as much as one that cannot be read.
-    if (!receipt || !coins || !diamonds || std::ranges::count(objectives::OBJECTIVE_PRIZES, *coins) == 0 ||
-        *diamonds < 0) {
+    // A prize that no objective pays is a damaged file, as much as one that cannot be read. Diamonds below
+    // none are none, as in the table that they were taken from.
+    if (!receipt || !coins || !diamonds || std::ranges::count(objectives::OBJECTIVE_PRIZES, *coins) == 0) {
         return std::nullopt;
     }
-    return Prize{*receipt, *coins, *diamonds};
+    return Prize{*receipt, *coins, std::max(*diamonds, 0)};
 }
 
 void ObjectiveFiles::saveOwedDiamonds(const std::optional<OwedDiamonds>& owed) const {
-    if (owed && owed->amount > 0) {
-        write(DIAMONDS_FILE, Json::Object{{"previous", owed->previous}, {"amount", owed->amount}});
+    if (owed && (owed->amount > 0 || !owed->receipt.empty())) {
+        write(DIAMONDS_FILE, Json::Object{{"previous", owed->previous},
+                                          {"amount", std::max(owed->amount, 0)},
+                                          {"receipt", owed->receipt}});
     } else {
         sandbox_.remove({DIAMONDS_FILE, Folder::Documents});
     }
@@ -182,8 +184,9 @@ void ObjectiveFiles::saveOwedDiamonds(const std::optional<OwedDiamonds>& owed) c
 
 std::optional<OwedDiamonds> ObjectiveFiles::loadOwedDiamonds() const {
     const Json saved = read(DIAMONDS_FILE);
-    const OwedDiamonds owed{whole(saved["previous"]), whole(saved["amount"])};
-    return owed.amount > 0 ? std::optional(owed) : std::nullopt;
+    const OwedDiamonds owed{whole(saved["previous"]), std::max(whole(saved["amount"]), 0),
+                            saved["receipt"].text().value_or("")};
+    return owed.amount > 0 || !owed.receipt.empty() ? std::optional(owed) : std::nullopt;
 }
 
 std::optional<Failure> ObjectiveFiles::unfitFile() const {

@@ -21,11 +21,13 @@ struct Prize {
     int diamonds = 0;
 };
 
-/// Diamonds that the server has yet to confirm.
+/// Diamonds that the server has yet to confirm, or none once it has.
 struct OwedDiamonds {
     /// What the player had when they were asked for.
     int previous = 0;
     int amount = 0;
+    /// Of the prize that owes them, kept after they have arrived, so that it never owes them again.
+    std::string receipt;
 };
 
 /// The objectives' JSON files in the documents folder. Each is replaced in one step, and one that cannot be

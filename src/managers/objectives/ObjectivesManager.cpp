@@ -198,18 +198,29 @@ void ObjectivesManager::completeCurrentObjective() {
     payPrize(prize);
 }
 
-// Every step can be repeated without harm while the prize is in its file, and the request leaves only when it
-// no longer is. So wherever a kill falls, the next configuration finishes the payment and doubles nothing.
+// Every step can be repeated without harm while the prize is in its file, also when the file cannot be
+// replaced: the coins are paid once under the receipt, and the diamonds are owed once under it before them.
+// So wherever a kill falls, the next configuration finishes the payment and doubles nothing.
 void ObjectivesManager::payPrize(const Prize& prize) {
     currentObjective_.reset();
     resetCounters();
-    if (store_.payOnce(prize.receipt, prize.coins) == Payment::Failed) {
+    bool owedNow = diamonds_.oweFor(prize.receipt, prize.diamonds);
+    const Payment coins = store_.payOnce(prize.receipt, prize.coins);
+    if (coins == Payment::Failed) {
         return;
     }
-    diamonds_.owe(prize.diamonds);
+    if (owedNow && coins == Payment::MadeBefore) {
+        // The run that paid the coins had owed the diamonds first, and what it noted of them is lost.
+        diamonds_.owe(0);
+        owedNow = false;
+    }
     files_.saveCurrentObjective(std::nullopt);
-    diamonds_.send();
-    toast(prizeText(prize), PRIZE_TOAST_TIME);
+    if (owedNow || diamonds_.pending() > 0) {
+        diamonds_.send();
+    }
+    if (coins == Payment::Made) {
+        toast(prizeText(prize), PRIZE_TOAST_TIME);
+    }
 }
 
 void ObjectivesManager::saveCounters() {

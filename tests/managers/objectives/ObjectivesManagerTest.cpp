@@ -4,6 +4,7 @@
 #include "managers/server/GameServer.h"
 #include "managers/services/ServicesFixture.h"
 #include "platform/data/Encoding.h"
+#include "platform/data/Files.h"
 #include "support/Replies.h"
 
 namespace vorbela {
@@ -158,8 +159,8 @@ TEST_F(ObjectivesManagerTest, APrizeThatNoObjectivePaysIsADamagedFile) {
          {R"({"receipt": "r1", "coins": -500, "diamonds": 0})",
           R"({"receipt": "r2", "coins": 1000000, "diamonds": 1})",
           R"({"receipt": "r3", "coins": 100, "diamonds": 1})",
-          R"({"receipt": "r4", "coins": 150, "diamonds": -1000000})",
-          R"({"receipt": "r5", "coins": 150.5, "diamonds": 1})", R"({"receipt": "r6", "diamonds": 1})"}) {
+          R"({"receipt": "r5", "coins": 150.5, "diamonds": 1})", R"({"receipt": "r6", "diamonds": 1})",
+          R"({"receipt": "r7", "coins": 150, "diamonds": 1.5})"}) {
         SCOPED_TRACE(prize);
         ASSERT_TRUE(sandbox.write(CURRENT, prize));
         toasts.clear();
@@ -168,6 +169,39 @@ TEST_F(ObjectivesManagerTest, APrizeThatNoObjectivePaysIsADamagedFile) {
         EXPECT_EQ(data.getCoins(), 0);
         EXPECT_THAT(toasts, IsEmpty());
         EXPECT_THAT(network.pending, IsEmpty());
+    }
+}
+
+/// A prize left in a file that can no longer be replaced, by a folder in the way of its new copy, comes back
+/// at every start.
+TEST_F(ObjectivesManagerTest, APrizeThatStaysInItsFilePaysItsCoinsAndDiamondsOnce) {
+    configure(17);
+    const auto inTheWay = documents.path() / "currentObjective.json.part";
+    // Below none, as a server's table once made them: none.
+    for (const auto& [prize, coins, diamonds] :
+         {std::tuple(R"({"receipt": "r1", "coins": 150, "diamonds": 2})", 150, 2),
+          std::tuple(R"({"receipt": "r2", "coins": 75, "diamonds": -1})", 75, 0),
+          std::tuple(R"({"receipt": "r3", "coins": 300, "diamonds": -1000000})", 300, 0)}) {
+        SCOPED_TRACE(prize);
+        ASSERT_TRUE(writeFile(documents.path() / "currentObjective.json", prize));
+        std::filesystem::create_directory(inTheWay);
+        data.setCoins(0);
+        const int before = session.user->diamonds;
+        for (int start = 0; start < 3; ++start) {
+            restart();
+            configure(17);
+            // The server gives what it is asked for.
+            while (!network.pending.empty()) {
+                const std::string body = network.pending.front().request.body;
+                const auto asked = body.substr(body.find("newvalue=") + 9);
+                Json player = replies::player();
+                player.set("diamonds", std::stoi(asked));
+                network.answer(player.dump());
+            }
+        }
+        EXPECT_EQ(data.getCoins(), coins);
+        EXPECT_EQ(session.user->diamonds, before + diamonds);
+        std::filesystem::remove(inTheWay);
     }
 }
 
