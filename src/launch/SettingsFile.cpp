@@ -27,6 +27,12 @@ Reader formed(Text& target, bool (*rule)(std::string_view), std::string form) {
     };
 }
 
+/// An address that is opened as it is written.
+Reader wholeAddress(std::string& target) {
+    return formed(target, isWebAddress, std::string(server::WEB_ADDRESS_FORM));
+}
+
+/// An address to which the game adds the paths.
 Reader address(std::string& target) {
     return [&target, read = formed(target, isWebAddress, std::string(server::WEB_ADDRESS_FORM))](
                const toml::node& node) {
@@ -91,7 +97,7 @@ server::SettingReaders readersFor(LaunchOptions& options) {
         {"pages.account_url", address(settings.pages.accountUrl)},
         {"pages.mobile_account_url", address(settings.pages.mobileAccountUrl)},
         {"pages.mobile_site_url", address(settings.pages.mobileSiteUrl)},
-        {"pages.apps_url", address(settings.pages.appsUrl)},
+        {"pages.apps_url", wholeAddress(settings.pages.appsUrl)},
         {"ads.plugin", adMode(options.ads)},
         {"ads.splash_placements", placements(settings.ads.splashPlacements)},
         {"ads.powered_by_placements", placements(settings.ads.poweredByPlacements)},

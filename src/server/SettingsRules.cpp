@@ -97,6 +97,10 @@ std::optional<std::string> serverSettingsProblem(std::string_view url, std::stri
     if (!url.empty() && !isWebAddress(url)) {
         return fmt::format("server.url must be {}", WEB_ADDRESS_FORM);
     }
+    // Each request's path goes at its end.
+    if (url.find_first_of("?#") != std::string_view::npos) {
+        return "server.url must be an address without a query or a fragment, as each request adds its path";
+    }
     if (!signingKey.empty() && !isSigningKey(signingKey)) {
         return "server.signing_key must be 16 letters and digits";
     }

@@ -37,8 +37,8 @@ std::optional<std::filesystem::path> usersSettingsFile();
 /// tables in which `readers` has a setting are read; the others are another program's.
 std::optional<std::string> readSettings(const std::filesystem::path& file, const SettingReaders& readers);
 
-/// The [server] table, where an empty text is the same as none: the address of a game server and the key that
-/// it signs with, which a game needs with the address.
+/// The [server] table, where an empty text is the same as none: the address of a game server, to which each
+/// request adds its path, and the key that it signs with, which a game needs with the address.
 std::optional<std::string> serverSettingsProblem(std::string_view url, std::string_view signingKey);
 
 } // namespace vorbela::server

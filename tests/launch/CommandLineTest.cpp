@@ -47,7 +47,8 @@ TEST_F(Launch, TakesItsOptionsAndSettings) {
         parse({"--data-dir", "here", "--device", "ipad", "--size", "1024X768", "--quit-after-frames", "010"},
               "[server]\nurl = 'http://game.test/'\nsigning_key = 'k3yK3yk3yK3yk3yK'\n[ads]\nplugin = "
               "'demo'\n[device]\nid "
-              "= 'd'"),
+              "= 'd'\n[pages]\napps_url = 'https://tv.test/le-nostre-app/?da=/'\naccount_url = "
+              "'https://tv.test/'"),
         std::nullopt);
     const LaunchOptions& options = commandLine->options();
     EXPECT_EQ(options.host.dataFolder, "here");
@@ -58,6 +59,9 @@ TEST_F(Launch, TakesItsOptionsAndSettings) {
     EXPECT_EQ(options.host.deviceId, "d");
     EXPECT_EQ(options.ads, host::AdMode::Demo);
     EXPECT_EQ(options.settings.server.url, "http://game.test");
+    // The game adds the paths to one, and opens the other as it is written.
+    EXPECT_EQ(options.settings.pages.accountUrl, "https://tv.test");
+    EXPECT_EQ(options.settings.pages.appsUrl, "https://tv.test/le-nostre-app/?da=/");
 }
 
 TEST_F(Launch, NamesAWrongOption) {
@@ -105,6 +109,9 @@ TEST_F(Launch, NamesAWrongSettingButNeverItsValue) {
              {"[server]\n" + key + "url = 'http://[::1/s3cret'", "server.url"},
              {"[server]\n" + key + "url = \"http://s3cret.test\\n\"", "server.url"},
              {"[server]\n" + key + "url = 'http://s3cret test'", "server.url"},
+             {"[server]\n" + key + "url = 'http://game.test/?lang=s3cret'", "server.url"},
+             {"[server]\n" + key + "url = 'http://game.test/s3cret#x'", "server.url"},
+             {"[server]\n" + key + "url = 'http://game.test?'", "server.url"},
              {"[audience]\nurl = 'https://s3cret.test:99999'", "audience.url"},
              {"[device]\nid = '" + longId + "'", "device.id"},
              {"[device]\nid = \"s3cret\\nid\"", "device.id"},
@@ -229,7 +236,9 @@ TEST_F(Launch, AcceptsEverySettingOfTheExampleFile) {
     EXPECT_EQ(parse({}, std::regex_replace(example, std::regex("\n# (\\w+ = )"), "\n$1")), std::nullopt)
         << complaint;
     EXPECT_NE(commandLine->options().settings.push.parseUrl, "");
-    EXPECT_NE(commandLine->options().settings.pages.appsUrl, "");
+    EXPECT_EQ(commandLine->options().settings.pages.appsUrl, "https://example.org/apps/");
+    // Two who took it as it stands would be one player to a server.
+    EXPECT_EQ(commandLine->options().host.deviceId, std::nullopt);
 }
 
 } // namespace

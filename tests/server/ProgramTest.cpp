@@ -121,6 +121,7 @@ TEST_F(Program, NamesWhatStopsItInOneLine) {
              // The game refuses these, so the server that shares its file does too.
              Case{"[server]\n" + key + "url = 'ftp://game.test'", "", 2, "server.url"},
              Case{"[server]\n" + key + "url = 'http://game.test:65536'", "", 2, "server.url"},
+             Case{"[server]\n" + key + "url = 'http://game.test/?lang=it'", "", 2, "server.url"},
              Case{"[server]\nurl = 'http://game.test'", "", 2, "server.signing_key"},
              Case{"server = 'http://game.test'", "", 2, "server must be a table"},
              Case{"[[server]]\n" + key, "", 2, "server must be a table"},
