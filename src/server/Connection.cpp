@@ -21,10 +21,17 @@ using namespace std::chrono_literals;
 using http_rules::Next;
 
 /// A reader that takes less than `STALL_BYTES` of its reply in `STALL` has stalled it: a few bytes now and
-/// then, as the system makes room in a full buffer, are no reading.
-constexpr auto STALL = 250ms;
-constexpr std::size_t STALL_BYTES = 16 << 10;
-constexpr std::size_t DRAINED_BYTES = 4096;
+/// then, as the system makes room in a full buffer, are no reading. One on a slow link takes tens of KB a
+/// second.
+constexpr auto STALL = 1s;
+constexpr std::size_t STALL_BYTES = 4 << 10;
+/// A reply whose reader takes nothing of it for this long is cut off: each send has this long, however long
+/// the whole reply takes.
+constexpr auto SEND_TIME = 10s;
+/// What a client sends after its reply is read this much at a time, and no sooner again than this, so that
+/// one that pours bytes costs little.
+constexpr std::size_t DRAINED_BYTES = 16 << 10;
+constexpr auto DRAIN_PAUSE = 25ms;
 constexpr std::size_t HEAD_READ_BYTES = 64 << 10;
 constexpr std::size_t WRITTEN_AT_ONCE = 64 << 10;
 constexpr int SEND_BUFFER_BYTES = 256 << 10;
@@ -69,6 +76,7 @@ void HttpReplier::operator()(HttpReply reply) const {
 Connection::Connection(asio::ip::tcp::socket socket, Places& places, std::string client)
     : socket_(std::move(socket)),
       deadline_(socket_.get_executor()),
+      resting_(socket_.get_executor()),
       places_(places),
       client_(std::move(client)) {
     http_rules::prepare(parser_, buffer_, places.keptBytes());
@@ -89,35 +97,32 @@ void Connection::start() {
     read();
 }
 
-std::optional<std::size_t> Connection::progressIfStuck(Steady::time_point now) {
+std::optional<Connection::Standing> Connection::standing(Steady::time_point now) {
     beast::error_code error;
     switch (state_) {
     case State::Head:
-    case State::Body:
-        if (socket_.available(error) > 0 || error) {
-            return std::nullopt;
-        }
+    case State::Body: {
         // A head that has not come whole waits in the buffer.
-        return received_ + buffer_.size();
+        const std::size_t progress = received_ + buffer_.size();
+        const bool coming = socket_.available(error) > 0 || error;
+        return Standing{coming ? Standing::Coming : Standing::Stuck, progress};
+    }
+    case State::Overdue:
+    case State::Answering: return Standing{Standing::TakenIn, received_};
     case State::Writing:
     case State::Draining: {
-        const auto left = unsent();
-        if (!left) {
-            return std::nullopt;
-        }
-        // What the system has sent and the reader's side has acknowledged.
-        const std::size_t delivered = written_ - std::min(written_, *left);
-        if (delivered >= delivered_ + STALL_BYTES) {
-            delivered_ = delivered;
+        const std::size_t taken = delivered();
+        if (taken >= delivered_ + STALL_BYTES) {
+            delivered_ = taken;
             lastDelivery_ = now;
         }
-        if (now - lastDelivery_ < STALL) {
-            return std::nullopt;
-        }
-        return delivered;
+        const bool whole = state_ == State::Draining && taken == written_;
+        const bool reading = !whole && now - lastDelivery_ < STALL;
+        return Standing{reading ? Standing::Reading : Standing::Stuck, received_ + taken};
     }
-    default: return std::nullopt;
+    case State::Closed: return std::nullopt;
     }
+    return std::nullopt;
 }
 
 asio::any_io_executor Connection::socketExecutor() {
@@ -244,6 +249,11 @@ std::optional<std::size_t> Connection::unsent() {
     return static_cast<std::size_t>(count);
 }
 
+std::size_t Connection::delivered() {
+    // When the system cannot say, nothing counts as taken.
+    return written_ - std::min(written_, unsent().value_or(written_));
+}
+
 void Connection::refuse(int status) {
     state_ = State::Answering;
     answer(HttpReply{.status = status});
@@ -261,7 +271,7 @@ void Connection::answer(HttpReply reply) {
     serializer_->limit(WRITTEN_AT_ONCE);
     state_ = State::Writing;
     lastDelivery_ = Steady::now();
-    expireAfter(http_rules::REPLY_TIME);
+    expireAfter(SEND_TIME);
     write();
 }
 
@@ -288,12 +298,23 @@ void Connection::write() {
 void Connection::drain() {
     buffer_.clear();
     socket_.async_read_some(buffer_.prepare(DRAINED_BYTES),
-                            [self = shared_from_this()](beast::error_code error, std::size_t) {
+                            [self = shared_from_this()](beast::error_code error, std::size_t bytes) {
                                 if (self->state_ != State::Draining) {
                                     return;
                                 }
                                 // The client has closed, or gone: the reply has reached it, or never will.
-                                error ? self->close() : self->drain();
+                                if (error) {
+                                    return self->close();
+                                }
+                                if (bytes < DRAINED_BYTES) {
+                                    return self->drain();
+                                }
+                                self->resting_.expires_after(DRAIN_PAUSE);
+                                self->resting_.async_wait([self](beast::error_code cancelled) {
+                                    if (!cancelled && self->state_ == State::Draining) {
+                                        self->drain();
+                                    }
+                                });
                             });
 }
 
@@ -301,10 +322,15 @@ void Connection::close() {
     if (state_ == State::Closed) {
         return;
     }
+    // A reply cut off before the system had all of it ends in a reset, never as if it were whole.
+    beast::error_code ignored;
+    if (state_ == State::Writing) {
+        socket_.set_option(asio::socket_base::linger(true, 0), ignored);
+    }
     state_ = State::Closed;
     places_.left(*this);
     deadline_.cancel();
-    beast::error_code ignored;
+    resting_.cancel();
     socket_.close(ignored);
 }
 
@@ -327,9 +353,18 @@ void Connection::expire() {
         state_ = State::Overdue;
         socket_.cancel(ignored);
         return;
-    case State::Head:
+    case State::Head: return close();
     case State::Writing:
-    case State::Draining: return close();
+    case State::Draining: {
+        // A reader that has taken some of the reply in that time has as long again, to take more of it or,
+        // once it has the whole, to close.
+        const std::size_t taken = delivered();
+        if (taken > deliveredByDeadline_) {
+            deliveredByDeadline_ = taken;
+            return expireAfter(SEND_TIME);
+        }
+        return close();
+    }
     default: return;
     }
 }

@@ -6,6 +6,7 @@
 #include <boost/asio/steady_timer.hpp>
 #include <boost/beast/http/serializer.hpp>
 
+#include <compare>
 #include <list>
 #include <memory>
 #include <optional>
@@ -44,13 +45,13 @@ public:
         /// Its body ran out of time: the read is being stopped, and the request is answered as one that could
         /// not be read.
         Overdue,
-        /// Taken in: the handler has it, and it will be answered.
+        /// Taken in: the handler has it, and it will be answered unless it gives way.
         Answering,
         /// Its reply is on its way.
         Writing,
         /// Its reply has gone whole, and the sending side is shut. What the client still sends is read and
-        /// dropped until it closes, so that closing with unread bytes does not reset the connection and cut
-        /// the reply before the client has read it.
+        /// dropped, a little at a time, until it closes, so that closing with unread bytes does not reset the
+        /// connection and cut the reply before the client has read it.
         Draining,
         Closed,
     };
@@ -73,10 +74,27 @@ public:
     /// Kept by the listener, while the connection holds a place.
     std::optional<Place>& place() { return place_; }
 
-    /// The bytes that it has moved, when it could give up its place: its request is not yet whole and
-    /// nothing that it sent is waiting to be read, or its reader has taken nothing of the reply for a while.
-    /// Absent for a request taken in, one whose bytes are still being read, and a reply being taken.
-    std::optional<std::size_t> progressIfStuck(Steady::time_point now);
+    /// How readily a connection gives up its place, the readiest first, and the bytes that it has moved.
+    struct Standing {
+        enum Rank {
+            /// Its request is not yet whole and nothing that it sent waits to be read, or its reader has
+            /// taken
+            /// next to nothing of the reply for a while, or has all of it.
+            Stuck,
+            /// Its request is not yet whole, and more of it waits to be read.
+            Coming,
+            /// Its request was taken in, and is being answered.
+            TakenIn,
+            /// Its reader is taking the reply.
+            Reading,
+        };
+        Rank rank;
+        std::size_t progress;
+
+        auto operator<=>(const Standing&) const = default;
+    };
+    /// None once it is closed.
+    std::optional<Standing> standing(Steady::time_point now);
 
     /// Sends the reply to the request that it took in. Anything else is too late.
     void answer(HttpReply reply);
@@ -99,7 +117,9 @@ private:
     void refuse(int status);
     void write();
     void drain();
-    /// The deadline of what it does now: taking its request in, or sending its reply.
+    /// What the reader's side has acknowledged of the reply.
+    std::size_t delivered();
+    /// The deadline of what it does now: taking its request in, or each send of its reply.
     void expireAfter(Steady::duration span);
     void expire();
     /// What the system holds of the reply, not yet acknowledged by the reader's side.
@@ -107,6 +127,8 @@ private:
 
     boost::asio::ip::tcp::socket socket_;
     boost::asio::steady_timer deadline_;
+    /// Between two reads of what a client sends after its reply.
+    boost::asio::steady_timer resting_;
     Places& places_;
     std::string client_;
     Steady::time_point opened_ = Steady::now();
@@ -128,6 +150,8 @@ private:
     /// What the reader had taken of the reply when it was last seen to read.
     std::size_t delivered_ = 0;
     Steady::time_point lastDelivery_;
+    /// What it had taken when its deadline was last set.
+    std::size_t deliveredByDeadline_ = 0;
 };
 
 } // namespace vorbela::server

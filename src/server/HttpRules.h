@@ -22,8 +22,6 @@ using namespace std::chrono_literals;
 
 /// A request must arrive whole within this, however it trickles in.
 constexpr auto REQUEST_TIME = 5s;
-/// A reader as slow as that still takes the largest reply, the question database, in this time.
-constexpr auto REPLY_TIME = 60s;
 
 /// Keeps the first bytes of a body and passes over the rest, so that a long one costs no memory.
 struct KeptBody {

@@ -8,8 +8,9 @@
 
 namespace vorbela::server {
 
-Result<HttpServer> HttpServer::listen(const std::string& address, int port, std::size_t keptBytes) {
-    auto listener = std::make_unique<Listener>(keptBytes);
+Result<HttpServer> HttpServer::listen(const std::string& address, int port, std::size_t keptBytes,
+                                      std::size_t places) {
+    auto listener = std::make_unique<Listener>(keptBytes, places);
     if (!listener->listen(address, port)) {
         return Failure{fmt::format("cannot listen on {}, port {}", address, port)};
     }

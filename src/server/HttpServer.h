@@ -22,8 +22,10 @@ public:
     using Handler = HttpHandler;
 
     /// Listening by the time it returns, but accepting nothing yet. `keptBytes` of each body reach the
-    /// handler; 0 takes any free port.
-    static Result<HttpServer> listen(const std::string& address, int port, std::size_t keptBytes);
+    /// handler; port 0 takes any free port. It holds `places` connections at once, or with 0 as many as the
+    /// process's descriptors allow, once their bound is raised as far as it goes.
+    static Result<HttpServer> listen(const std::string& address, int port, std::size_t keptBytes,
+                                     std::size_t places = 0);
 
     HttpServer(HttpServer&&) noexcept;
     HttpServer& operator=(HttpServer&&) noexcept;

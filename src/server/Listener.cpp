@@ -4,6 +4,9 @@
 
 #include <boost/asio/post.hpp>
 
+#include <sys/resource.h>
+
+#include <algorithm>
 #include <future>
 
 namespace vorbela::server {
@@ -15,23 +18,50 @@ using tcp = asio::ip::tcp;
 using Steady = std::chrono::steady_clock;
 using namespace std::chrono_literals;
 
-/// The connections held at once. Beyond this, new ones wait in the listen queue, where the system holds them
-/// whole, until a place is free or made.
-constexpr std::size_t MAX_CONNECTIONS = 256;
-/// No connection gives way sooner than this after it came: a client has that long to send its request. Longer
-/// when every client holds one place, and each could be a friend who pauses.
-constexpr auto FIRST_MOMENTS = 250ms;
-constexpr auto FIRST_MOMENTS_OF_ONE = 500ms;
-/// While a connection waits and no place can be made, the server looks again this soon.
+/// The most connections held at once, whatever the descriptors allow. Beyond the places, new ones wait in the
+/// listen queue, where the system holds them whole, until a place is free or made.
+constexpr std::size_t MOST_PLACES = 1 << 14;
+/// Of the process's descriptors, what the rest of it keeps: files, databases, and the game's own connections.
+constexpr std::size_t KEPT_DESCRIPTORS_SHARE = 4;
+constexpr std::size_t FEWEST_PLACES = 64;
+/// A client that holds more than this share of the places, while a connection waits, gives way first.
+constexpr std::size_t PLACES_PER_SHARE = 16;
+constexpr std::size_t SMALLEST_SHARE = 4;
+/// Otherwise no connection gives way sooner than this after it came: a client has that long to send its
+/// request, and a friend may pause.
+constexpr auto FIRST_MOMENTS = 500ms;
+/// While a connection waits and no place can be made, the server looks again this soon, and, as connections
+/// move, no sooner than the second.
 constexpr auto LOOK_AGAIN = 50ms;
+constexpr auto LOOK_AGAIN_AT_ONCE = 5ms;
 /// After running out of sockets, the server tries to accept again this soon.
 constexpr auto ACCEPT_AGAIN = 100ms;
 /// Once the server stops, what it took in has this long to be answered.
 constexpr auto LAST_CALL = 5s;
 
+/// As many as the process's descriptors allow, with their bound raised as far as it goes.
+std::size_t allowedPlaces() {
+    rlimit descriptors{};
+    if (::getrlimit(RLIMIT_NOFILE, &descriptors) != 0) {
+        return FEWEST_PLACES;
+    }
+    if (descriptors.rlim_cur < descriptors.rlim_max) {
+        rlimit raised = descriptors;
+        raised.rlim_cur = descriptors.rlim_max;
+        if (::setrlimit(RLIMIT_NOFILE, &raised) == 0) {
+            descriptors = raised;
+        }
+    }
+    const auto all = static_cast<std::size_t>(std::min<rlim_t>(descriptors.rlim_cur, MOST_PLACES * 2));
+    return std::clamp(all - all / KEPT_DESCRIPTORS_SHARE, FEWEST_PLACES, MOST_PLACES);
+}
+
 } // namespace
 
-Listener::Listener(std::size_t keptBytes) : keptBytes_(keptBytes) {}
+Listener::Listener(std::size_t keptBytes, std::size_t places)
+    : keptBytes_(keptBytes),
+      places_(places > 0 ? places : allowedPlaces()),
+      share_(std::max(places_ / PLACES_PER_SHARE, SMALLEST_SHARE)) {}
 
 Listener::~Listener() {
     if (thread_.joinable()) {
@@ -123,7 +153,8 @@ void Listener::callLast(Steady::time_point end) {
 }
 
 void Listener::mayGiveWay() {
-    if (taking_ == Taking::Waiting) {
+    // Each look goes over every connection: not for each byte that comes.
+    if (taking_ == Taking::Waiting && Steady::now() - lastLook_ >= LOOK_AGAIN_AT_ONCE) {
         lookAgain_.cancel();
     }
 }
@@ -152,7 +183,7 @@ void Listener::takeNext() {
     if (taking_ == Taking::Stopped) {
         return;
     }
-    if (held_ < MAX_CONNECTIONS) {
+    if (held_ < places_) {
         taking_ = Taking::Accepting;
         acceptor_.async_accept(io_, [this](beast::error_code error, tcp::socket socket) {
             if (taking_ == Taking::Stopped && !error) {
@@ -183,7 +214,7 @@ void Listener::takeNext() {
 }
 
 void Listener::makeRoomForOneThatWaits() {
-    if (held_ < MAX_CONNECTIONS || giveWay()) {
+    if (held_ < places_ || giveWay()) {
         return takeNext();
     }
     waitFor(LOOK_AGAIN);
@@ -203,38 +234,62 @@ void Listener::waitFor(Steady::duration span) {
 
 bool Listener::giveWay() {
     const auto now = Steady::now();
-    std::size_t most = 0;
+    lastLook_ = now;
+    const std::list<Connection*>* most = nullptr;
     for (const auto& [client, held] : clients_) {
-        most = std::max(most, held.size());
-    }
-    // A connection in its first moments does not give way. When every client holds one place, none gives way
-    // while the one that has made the least progress is in its first moments, as that could be a friend who
-    // pauses, and the others friends too.
-    const bool oneEach = most == 1;
-    const auto firstMoments = oneEach ? FIRST_MOMENTS_OF_ONE : FIRST_MOMENTS;
-    Connection* chosen = nullptr;
-    std::size_t least = 0;
-    for (const auto& [client, held] : clients_) {
-        if (held.size() != most) {
-            continue;
+        if (most == nullptr || held.size() > most->size()) {
+            most = &held;
         }
-        for (Connection* connection : held) {
-            if (!oneEach && now - connection->opened() < firstMoments) {
-                continue;
+    }
+    Connection* chosen = nullptr;
+    std::optional<Connection::Standing> least;
+    const auto choose = [&](Connection* connection, const Connection::Standing& standing) {
+        if (!least || standing < *least) {
+            chosen = connection;
+            least = standing;
+        }
+    };
+    // A client that holds more than its share gives way first, whatever its connections do and however young
+    // they are: the one that has done the least, that is stuck, or else that has moved the fewest bytes, and
+    // of those the youngest, so that what it had before the flood keeps its place. From the youngest, none
+    // after a stuck one that has moved nothing does better.
+    if (most != nullptr && most->size() > share_) {
+        for (auto at = most->rbegin(); at != most->rend(); ++at) {
+            Connection* connection = *at;
+            const auto standing = connection->standing(now);
+            if (standing) {
+                choose(connection, *standing);
             }
-            const auto progress = connection->progressIfStuck(now);
-            if (progress && (!chosen || *progress < least ||
-                             (*progress == least && connection->opened() < chosen->opened()))) {
-                chosen = connection;
-                least = *progress;
-            }
-            // The oldest come first: none after it in this client's list does better.
-            if (progress == 0) {
+            if (least && least->rank == Connection::Standing::Stuck && least->progress == 0) {
                 break;
             }
         }
     }
-    if (chosen == nullptr || now - chosen->opened() < firstMoments) {
+    // Otherwise the stuck one that has moved the fewest bytes, of those past their first moments, and of
+    // those the oldest.
+    for (const auto& [client, held] : clients_) {
+        if (most != nullptr && most->size() > share_) {
+            break;
+        }
+        for (Connection* connection : held) {
+            if (now - connection->opened() < FIRST_MOMENTS) {
+                break;
+            }
+            const auto standing = connection->standing(now);
+            if (!standing || standing->rank != Connection::Standing::Stuck) {
+                continue;
+            }
+            if (!least || standing->progress < least->progress ||
+                (standing->progress == least->progress && connection->opened() < chosen->opened())) {
+                least = standing;
+                chosen = connection;
+            }
+            if (standing->progress == 0) {
+                break;
+            }
+        }
+    }
+    if (chosen == nullptr) {
         return false;
     }
     chosen->close();

@@ -14,14 +14,22 @@ namespace vorbela::server {
 /// Takes connections in on a thread of its own, which also runs every connection, and decides who holds the
 /// places.
 ///
-/// Admission: while connections wait and every place is taken, the client that holds the most places gives
-/// up the one that has made the least progress (the fewest bytes moved, and of those the oldest): a request
-/// not yet whole, or a reply that its reader has stalled. A request that was taken in is always answered. A
-/// client is an address, or an IPv6 block of 64 bits. The one that would give way waits out its first
-/// moments, so that a client has time to send its request.
+/// Admission: the places are as many as the process's descriptors allow, so that a connection is taken in
+/// as soon as it comes. Only while connections wait and every place is taken does one give up its place.
+/// A client that holds more than a small share of the places gives way first, whatever its connections are
+/// doing and however young they are: the one that is stuck and has moved the fewest bytes, or else, of those
+/// whose request is coming, being answered or being read, the first in that order that has moved the
+/// fewest. Otherwise a connection gives way only when it is stuck, once its first moments are over, so that
+/// a client has time to send its request: the one that has moved the fewest bytes, and of those the oldest.
+/// Stuck is a request not yet whole with nothing of it waiting to be read, or a reply that its reader has
+/// stalled or has whole. A client is an address, or an IPv6 block of 64 bits.
+///
+/// Each step has its own bound: a request must come whole in a few seconds, and each send of its reply must
+/// be taken within a few more, however long the whole reply takes.
 class Listener final : public Places {
 public:
-    explicit Listener(std::size_t keptBytes);
+    /// With `places` 0, as many as the descriptors allow.
+    Listener(std::size_t keptBytes, std::size_t places);
     Listener(const Listener&) = delete;
     Listener& operator=(const Listener&) = delete;
     /// Stops and finishes, if that was not done.
@@ -72,6 +80,9 @@ private:
     void run();
 
     std::size_t keptBytes_;
+    std::size_t places_;
+    /// What a client may hold while others wait.
+    std::size_t share_;
     HttpHandler handler_;
     int port_ = 0;
     // Only the listener's thread touches these, and, once it has ended, the destructor.
@@ -79,6 +90,7 @@ private:
     std::map<std::string, std::list<Connection*>, std::less<>> clients_;
     std::size_t held_ = 0;
     Taking taking_ = Taking::Idle;
+    std::chrono::steady_clock::time_point lastLook_;
 
     /// After what it runs, so that the connections that it still holds leave while the books are kept.
     boost::asio::io_context io_{1};

@@ -15,6 +15,7 @@
 
 #include <atomic>
 #include <functional>
+#include <limits>
 #include <random>
 #include <set>
 #include <thread>
@@ -338,51 +339,169 @@ TEST_F(Connections, AnswerOrCloseEveryRequestMadeFromRealOnesAndGoOn) {
     }
 }
 
-/// Clients that hold many connections, and what the friend beside them does.
-struct Flood {
-    const char* name;
-    int connections;
-    /// How many addresses they come from.
-    int addresses;
+/// Connections that a flood holds, all doing one thing.
+struct Crowd {
+    int connections = 0;
+    /// How many addresses they come from: from one, it is 127.0.0.2.
+    int addresses = 1;
     /// Sent at once on each.
     std::string opening;
-    /// Then sent on each, this often.
+    /// Then sent on each, this often, up to `most` bytes, as fast as the server takes them.
     std::string trickle;
-    std::chrono::milliseconds every;
+    std::size_t most = std::numeric_limits<std::size_t>::max();
+    /// Read of the reply on each, this often.
+    std::size_t taken = 0;
+    std::chrono::milliseconds every{0};
     /// Of each of their connections; 0 for the system's own.
-    int receiveBuffer;
+    int receiveBuffer = 0;
     /// Whether a connection that the server closes is opened again.
-    bool reopened;
-    /// The friend sends its request in these pieces, each this long after the one before, the first too.
-    bool friendInPieces;
-    std::chrono::milliseconds friendPause;
+    bool reopened = false;
+};
+
+/// Clients that hold many connections, and what the friends beside them do.
+struct Flood {
+    const char* name;
+    std::vector<Crowd> crowds;
+    /// Friends on 127.0.0.1 who ask at once.
+    int friends = 1;
+    /// A friend sends its request a line at a time, each this long after the one before, the first too.
+    bool friendInPieces = false;
+    std::chrono::milliseconds friendPause{0};
+    /// Whence, if anywhere, a reader takes the large file meanwhile, 10 KB every 250 ms, as a game on a slow
+    /// link does: it must have it whole.
+    const char* download = nullptr;
 };
 
 void PrintTo(const Flood& flood, std::ostream* out) {
     *out << flood.name;
 }
 
+constexpr auto FLOODER = "127.0.0.2";
+
 /// Not the friend's: 127.0.0.1.
 std::string floodAddress(int index, int addresses) {
-    return addresses == 1 ? "127.0.0.2" : fmt::format("127.1.{}.{}", index / 200, 1 + index % 200);
+    return addresses == 1 ? FLOODER : fmt::format("127.1.{}.{}", index / 200, 1 + index % 200);
 }
 
 constexpr auto DRIP = "POST /VROServer-war/getconfig HTTP/1.1\r\nContent-Length: 8000\r\n\r\n";
 constexpr auto LARGE_FILE = "GET /questions.db HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n";
 constexpr std::size_t LARGE_FILE_BYTES = 4 << 20;
+constexpr std::size_t STREAMED_BYTES = 16 << 20;
+constexpr auto SLOW_READING = 250ms;
+constexpr std::size_t SLOW_LINK_BYTES = 10 << 10;
+
+const Crowd SILENT_ADDRESSES{.connections = 300, .addresses = 300, .reopened = true};
+
+/// Each takes its reply at 160 KB a second, a little at a time.
+const Crowd SLOW_READERS{
+    .connections = 300, .opening = LARGE_FILE, .taken = 8 << 10, .every = 50ms, .receiveBuffer = 4096};
 
 const Flood FLOODS[] = {
-    {"drips from one address", 400, 1, DRIP, "x", 150ms, 0, false, false, 0ms},
-    {"drips from 59 addresses", 400, 59, DRIP, "x", 150ms, 0, false, false, 0ms},
-    {"readers that never read, from one address", 300, 1, LARGE_FILE, "", 0ms, 2048, false, false, 0ms},
-    {"readers that never read, from 59 addresses", 300, 59, LARGE_FILE, "", 0ms, 2048, false, false, 0ms},
-    {"one silent connection from each of 300 addresses, a friend who pauses", 300, 300, "", "", 0ms, 0, true,
-     false, 300ms},
-    {"one silent connection from each of 300 addresses, a friend who sends its head in pieces", 300, 300, "",
-     "", 0ms, 0, true, true, 150ms},
+    {"drips from one address", {{.connections = 400, .opening = DRIP, .trickle = "x", .every = 150ms}}},
+    {"drips from 59 addresses",
+     {{.connections = 400, .addresses = 59, .opening = DRIP, .trickle = "x", .every = 150ms}}},
+    {"readers that never read, from one address",
+     {{.connections = 300, .opening = LARGE_FILE, .receiveBuffer = 2048}}},
+    {"readers that never read, from 59 addresses",
+     {{.connections = 300, .addresses = 59, .opening = LARGE_FILE, .receiveBuffer = 2048}}},
+    {"one silent connection from each of 300 addresses, a friend who pauses",
+     {SILENT_ADDRESSES},
+     1,
+     false,
+     300ms},
+    {"one silent connection from each of 300 addresses, a friend who sends its head in pieces",
+     {SILENT_ADDRESSES},
+     1,
+     true,
+     150ms},
+    {"three slow readers from one address beside one silent connection from each of 300 addresses",
+     {{.connections = 3, .opening = LARGE_FILE, .taken = 8 << 10, .every = 50ms, .receiveBuffer = 4096},
+      SILENT_ADDRESSES}},
+    {"slow readers from one address", {SLOW_READERS}},
+    {"bodies streamed from one address",
+     {{.connections = 300,
+       .opening = fmt::format("POST /VROServer-war/getconfig HTTP/1.1\r\nContent-Length: {}\r\n\r\n",
+                              STREAMED_BYTES),
+       .trickle = std::string(64 << 10, 'x'),
+       .most = STREAMED_BYTES}}},
+    {"3000 silent connections from one address", {{.connections = 3000, .reopened = true}}},
+    {"one silent connection from each of 2000 addresses",
+     {{.connections = 2000, .addresses = 2000, .reopened = true}}},
+    {"one silent connection from each of 300 addresses, two friends who send their heads in pieces",
+     {SILENT_ADDRESSES},
+     2,
+     true,
+     150ms},
+    {"silent connections from the address of a reader on a slow link",
+     {{.connections = 300, .reopened = true}},
+     1,
+     false,
+     0ms,
+     FLOODER},
 };
 
 class Floods : public Connections, public testing::WithParamInterface<Flood> {};
+
+/// Holds a crowd's connections at the server until `done`, or for a while at most.
+void hold(int port, const Crowd& crowd, const std::atomic<bool>& done) {
+    struct Held {
+        std::unique_ptr<RawConnection> connection;
+        std::size_t sent = 0;
+    };
+    const auto open = [&](int index) {
+        Held held{std::make_unique<RawConnection>(port, floodAddress(index, crowd.addresses).c_str(),
+                                                  crowd.receiveBuffer)};
+        held.connection->send(crowd.opening);
+        return held;
+    };
+    std::vector<Held> all;
+    for (int index = 0; index < crowd.connections && !done; ++index) {
+        all.push_back(open(index));
+    }
+    // However the probes go, the flood stops by itself.
+    const auto until = Steady::now() + 30s;
+    auto next = Steady::now() + crowd.every;
+    while (!done && Steady::now() < until) {
+        const bool due = Steady::now() >= next;
+        if (due) {
+            next += crowd.every;
+        }
+        for (int index = 0; index < std::ssize(all); ++index) {
+            auto& held = all[index];
+            if (due && !crowd.trickle.empty() && held.sent < crowd.most) {
+                const long sent =
+                    held.connection->offer(std::string_view(crowd.trickle).substr(0, crowd.most - held.sent));
+                held.sent += static_cast<std::size_t>(std::max(sent, 0L));
+            }
+            // A reader is seen to be closed when it reads.
+            const bool closed = crowd.taken > 0 ? due && !held.connection->take(crowd.taken)
+                                                : crowd.reopened && held.connection->closedWithin(0ms);
+            if (closed && crowd.reopened) {
+                held = open(index);
+            }
+        }
+        std::this_thread::sleep_for(5ms);
+    }
+}
+
+/// The large file as a game on a slow link takes it from `source`: slowly until `asked`, and for a while,
+/// then the rest at once. What came.
+std::string downloadSlowly(int port, const char* source, const std::atomic<bool>& asked) {
+    const RawConnection reader(port, source, 16 << 10);
+    reader.send(LARGE_FILE);
+    std::string received;
+    // Beyond the first moments of any connection.
+    const auto slowUntil = Steady::now() + 2s;
+    for (auto next = Steady::now(); !asked || Steady::now() < slowUntil; next += SLOW_READING) {
+        std::this_thread::sleep_until(next);
+        const auto taken = reader.take(SLOW_LINK_BYTES);
+        if (!taken) {
+            break;
+        }
+        received += *taken;
+    }
+    return received + reader.receive(PATIENCE);
+}
 
 TEST_P(Floods, LeaveAFriendOnAnotherAddressAnsweredPromptly) {
     constexpr int PROBES = 3;
@@ -391,36 +510,19 @@ TEST_P(Floods, LeaveAFriendOnAnotherAddressAnsweredPromptly) {
     ASSERT_TRUE(writeFile(options.dataFolder / "questions-3.db", std::string(LARGE_FILE_BYTES, 'q')));
     start();
     std::atomic<bool> done = false;
-    std::jthread flooder([&] {
-        const auto open = [&](int index) {
-            auto connection = std::make_unique<RawConnection>(
-                port(), floodAddress(index, flood.addresses).c_str(), flood.receiveBuffer);
-            connection->send(flood.opening);
-            return connection;
-        };
-        std::vector<std::unique_ptr<RawConnection>> held;
-        for (int index = 0; index < flood.connections; ++index) {
-            held.push_back(open(index));
-        }
-        // However the probes go, the flood stops by itself.
-        const auto until = Steady::now() + 30s;
-        auto nextTrickle = Steady::now() + flood.every;
-        while (!done && Steady::now() < until) {
-            if (!flood.trickle.empty() && Steady::now() >= nextTrickle) {
-                nextTrickle += flood.every;
-                for (const auto& connection : held) {
-                    connection->send(flood.trickle);
-                }
-            }
-            for (int index = 0; flood.reopened && index < flood.connections; ++index) {
-                if (held[index]->closedWithin(0ms)) {
-                    held[index] = open(index);
-                }
-            }
-            std::this_thread::sleep_for(5ms);
-        }
-    });
+    std::vector<std::jthread> flooders;
+    for (const Crowd& crowd : flood.crowds) {
+        flooders.emplace_back([&] { hold(port(), crowd, done); });
+    }
     std::this_thread::sleep_for(1s);
+    std::atomic<bool> asked = false;
+    std::jthread download;
+    if (flood.download != nullptr) {
+        download = std::jthread([&] {
+            const std::string received = downloadSlowly(port(), flood.download, asked);
+            EXPECT_EQ(bodyIn(received).value_or("").size(), LARGE_FILE_BYTES) << received.size();
+        });
+    }
     const std::string request = config("friend");
     std::vector<std::string> pieces;
     if (flood.friendInPieces) {
@@ -434,14 +536,23 @@ TEST_P(Floods, LeaveAFriendOnAnotherAddressAnsweredPromptly) {
         pieces.push_back(request);
     }
     for (int probe = 0; probe < PROBES; ++probe) {
-        const RawConnection client(port());
-        for (const auto& piece : pieces) {
-            std::this_thread::sleep_for(flood.friendPause);
-            client.send(piece);
+        std::vector<std::jthread> friends;
+        for (int one = 0; one < flood.friends; ++one) {
+            friends.emplace_back([&, one] {
+                const RawConnection client(port());
+                for (const auto& piece : pieces) {
+                    std::this_thread::sleep_for(flood.friendPause);
+                    client.send(piece);
+                }
+                const auto sent = Steady::now();
+                EXPECT_TRUE(hasPlayer(client.receive(PATIENCE))) << probe << ", friend " << one;
+                EXPECT_LT(Steady::now() - sent, PROMPTLY) << probe << ", friend " << one;
+            });
         }
-        const auto asked = Steady::now();
-        EXPECT_TRUE(hasPlayer(client.receive(PATIENCE))) << probe;
-        EXPECT_LT(Steady::now() - asked, PROMPTLY) << probe;
+    }
+    asked = true;
+    if (download.joinable()) {
+        download.join();
     }
     done = true;
 }
@@ -543,6 +654,88 @@ TEST(Listening, GoesOnAfterAFaultThatTakesAConnectionWithIt) {
         after.send("GET / HTTP/1.1\r\n\r\n");
         EXPECT_EQ(bodyIn(after.receive(PATIENCE)), "fine") << round;
     }
+}
+
+/// A server of few places, so that a flood takes them all: who gives way.
+class FewPlaces : public testing::Test {
+protected:
+    static constexpr std::size_t PLACES = 64;
+
+    void SetUp() override {
+        ASSERT_TRUE(http) << http.failure().message;
+        const auto failed = http->serve([this](const HttpRequest& request, const HttpReplier& reply) {
+            reply(request.path == "/questions.db" ? HttpReply{.sharedBody = large}
+                                                  : HttpReply{.body = "fine"});
+        });
+        ASSERT_FALSE(failed) << failed->message;
+    }
+
+    /// Asks as a friend does, the head a line at a time, each `pause` after the one before, and tells whether
+    /// it was answered promptly.
+    void ask(const char* source, std::chrono::milliseconds pause) const {
+        const RawConnection client(http->port(), source);
+        for (const char* line : {"GET / HTTP/1.1\r\n", "Host: 127.0.0.1\r\n", "\r\n"}) {
+            std::this_thread::sleep_for(pause);
+            client.send(line);
+        }
+        const auto sent = Steady::now();
+        EXPECT_EQ(bodyIn(client.receive(PATIENCE)), "fine") << source;
+        EXPECT_LT(Steady::now() - sent, PROMPTLY) << source;
+    }
+
+    const std::shared_ptr<const std::string> large =
+        std::make_shared<const std::string>(LARGE_FILE_BYTES, 'q');
+    Result<HttpServer> http = HttpServer::listen("127.0.0.1", 0, 100, PLACES);
+};
+
+TEST_F(FewPlaces, AreGivenUpFirstByAClientThatHoldsMoreThanItsShareAndNotByItsReader) {
+    std::atomic<bool> asked = false;
+    std::jthread reader([&] {
+        const std::string received = downloadSlowly(http->port(), FLOODER, asked);
+        EXPECT_EQ(bodyIn(received).value_or("").size(), LARGE_FILE_BYTES) << received.size();
+    });
+    std::this_thread::sleep_for(300ms);
+    // Readers as slow as it, that never stall, each opened again when it is cut off.
+    std::atomic<bool> done = false;
+    std::jthread flooder([&] {
+        hold(http->port(),
+             {.connections = PLACES,
+              .opening = LARGE_FILE,
+              .taken = 2 << 10,
+              .every = 50ms,
+              .receiveBuffer = 2048,
+              .reopened = true},
+             done);
+    });
+    std::this_thread::sleep_for(1s);
+    // Two friends behind one address, who pause.
+    std::vector<std::jthread> friends;
+    for (int one = 0; one < 2; ++one) {
+        friends.emplace_back([this] { ask("127.0.0.1", 150ms); });
+    }
+    friends.clear();
+    asked = true;
+    reader.join();
+    done = true;
+}
+
+TEST_F(FewPlaces, AreGivenUpByAStuckConnectionAndNotByAGameThatHoldsTwo) {
+    std::atomic<bool> done = false;
+    std::jthread flooder(
+        [&] { hold(http->port(), {.connections = PLACES, .addresses = PLACES, .reopened = true}, done); });
+    std::this_thread::sleep_for(300ms);
+    std::atomic<bool> asked = false;
+    std::jthread game([&] {
+        const std::string received = downloadSlowly(http->port(), "127.0.0.1", asked);
+        EXPECT_EQ(bodyIn(received).value_or("").size(), LARGE_FILE_BYTES) << received.size();
+    });
+    std::this_thread::sleep_for(1s);
+    for (int probe = 0; probe < 3; ++probe) {
+        ask("127.0.0.1", 150ms);
+    }
+    asked = true;
+    game.join();
+    done = true;
 }
 
 } // namespace

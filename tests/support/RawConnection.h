@@ -9,6 +9,8 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cerrno>
 #include <chrono>
 #include <optional>
 #include <string>
@@ -65,6 +67,34 @@ public:
         if (socket_ >= 0) {
             ::shutdown(socket_, SHUT_WR);
         }
+    }
+
+    /// Sends what the system takes at once, without waiting for room: the bytes taken, or -1 once the other
+    /// side has closed.
+    long offer(std::string_view bytes) const {
+        if (socket_ < 0) {
+            return -1;
+        }
+        const ssize_t sent = ::send(socket_, bytes.data(), bytes.size(), MSG_NOSIGNAL | MSG_DONTWAIT);
+        return sent >= 0 ? sent : errno == EAGAIN || errno == EWOULDBLOCK ? 0 : -1;
+    }
+
+    /// Up to `most` bytes of what has arrived, without waiting; none once the other side has closed.
+    std::optional<std::string> take(std::size_t most) const {
+        std::string taken;
+        char bytes[4096];
+        while (socket_ >= 0 && taken.size() < most) {
+            const ssize_t count =
+                ::recv(socket_, bytes, std::min(sizeof bytes, most - taken.size()), MSG_DONTWAIT);
+            if (count < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) {
+                break;
+            }
+            if (count <= 0) {
+                return taken.empty() ? std::nullopt : std::optional(taken);
+            }
+            taken.append(bytes, static_cast<std::size_t>(count));
+        }
+        return taken;
     }
 
     /// What arrives until the other side closes, or `patience` has passed with nothing new.

@@ -562,8 +562,8 @@ BENCHMARK(serverClientsAtOnce)
     ->UseRealTime()
     ->Unit(benchmark::kSecond);
 
-/// Many connections from one address or from 59, each doing one thing that may hold a place, and opened again
-/// when the server closes it.
+/// Many connections from one address or from many, each doing one thing that may hold a place, and opened
+/// again when the server closes it.
 struct Hold {
     int connections;
     /// Sent at once on each.
@@ -574,11 +574,15 @@ struct Hold {
     std::size_t most;
     /// Of each of their connections; 0 for the system's own.
     int receiveBuffer;
+    /// Read of the reply on each, this often.
+    std::size_t taken = 0;
+    /// How many addresses they come from; 0 for the benchmark's argument.
+    int addresses = 0;
 };
 
 /// Not 127.0.0.1, where the friend is.
 std::string holderAddress(int index, int addresses) {
-    return addresses == 1 ? FLOOD_SOURCE : fmt::format("127.1.0.{}", 1 + index % addresses);
+    return addresses == 1 ? FLOOD_SOURCE : fmt::format("127.1.{}.{}", index / 200, 1 + index % 200);
 }
 
 void hold(int port, const Hold& held, int addresses, const std::atomic<bool>& stop) {
@@ -587,7 +591,7 @@ void hold(int port, const Hold& held, int addresses, const std::atomic<bool>& st
         std::size_t sent = 0;
     };
     const auto open = [&](int index) {
-        Held one{std::make_unique<RawConnection>(port, holderAddress(index, addresses).c_str(),
+        Held one{std::make_unique<RawConnection>(port, holderAddress(index % addresses, addresses).c_str(),
                                                  held.receiveBuffer)};
         one.connection->send(held.opening);
         return one;
@@ -601,11 +605,17 @@ void hold(int port, const Hold& held, int addresses, const std::atomic<bool>& st
         next += held.every;
         for (int index = 0; index < std::ssize(all); ++index) {
             auto& one = all[index];
-            // A reader that never reads is never looked at: only the server may end it.
-            if (held.trickle.empty()) {
+            if (held.taken > 0) {
+                if (!one.connection->take(held.taken)) {
+                    one = open(index);
+                }
                 continue;
             }
-            if (one.sent >= held.most || !one.connection->send(held.trickle)) {
+            // A reader that never reads is never looked at: only the server may end it.
+            if (held.trickle.empty() && !held.opening.empty()) {
+                continue;
+            }
+            if (one.sent >= held.most || held.trickle.empty() || !one.connection->send(held.trickle)) {
                 if (one.connection->closedWithin(0ms)) {
                     one = open(index);
                 }
@@ -650,20 +660,23 @@ private:
     std::jthread watcher_;
 };
 
-/// Configuration requests from a friend on 127.0.0.1, sent as soon as each connects, while `held` keeps its
-/// connections at the server from the argument's number of addresses. The aim is a p99 under 0.5 s. An
-/// unanswered one counts as waiting `REPLY_PATIENCE`.
-void friendBeside(benchmark::State& state, const Hold& held, std::size_t questionBytes = 0) {
+/// Configuration requests from a friend on 127.0.0.1, sent as soon as each connects, while each of `holds`
+/// keeps its connections at the server. The aim is a p99 under 0.5 s. An unanswered one counts as waiting
+/// `REPLY_PATIENCE`.
+void friendBeside(benchmark::State& state, const std::vector<Hold>& holds, std::size_t questionBytes = 0) {
     const LoadedServer server(state, questionBytes);
     if (!server) {
         return;
     }
-    const auto addresses = static_cast<int>(state.range(0));
     Probes probes;
     const MemoryPeak memory;
     for ([[maybe_unused]] auto iteration : state) {
         std::atomic<bool> stop = false;
-        std::jthread holder([&] { hold(server.port(), held, addresses, stop); });
+        std::vector<std::jthread> holders;
+        for (const Hold& held : holds) {
+            const int addresses = held.addresses > 0 ? held.addresses : static_cast<int>(state.range(0));
+            holders.emplace_back([&, addresses] { hold(server.port(), held, addresses, stop); });
+        }
         std::this_thread::sleep_for(FLOOD_HEAD_START);
         {
             std::vector<std::jthread> probers;
@@ -680,6 +693,11 @@ void friendBeside(benchmark::State& state, const Hold& held, std::size_t questio
     }
     probes.report(state);
     state.counters["memory_peak_MiB"] = memory.mebibytesAbove();
+}
+
+/// As above, with the one `held` from the argument's number of addresses.
+void friendBeside(benchmark::State& state, const Hold& held, std::size_t questionBytes = 0) {
+    friendBeside(state, std::vector{held}, questionBytes);
 }
 
 /// Chunked requests whose trailer never ends: 1 KB fields, 64 KB every 10 ms, up to 100 MB on each of 3
@@ -739,6 +757,53 @@ BENCHMARK(serverFriendBesideReadersThatNeverRead)
     ->Iterations(1)
     ->UseRealTime()
     ->Unit(benchmark::kSecond);
+
+/// Readers that take the 4 MB question database at 80 KB a second, 4 KB every 50 ms through a small receive
+/// buffer, so that the system takes it from the server as steadily as they read.
+Hold slowReaders(int connections) {
+    return {.connections = connections,
+            .opening = "GET /questions.db HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n",
+            .trickle = "",
+            .every = 50ms,
+            .most = 0,
+            .receiveBuffer = 4096,
+            .taken = 4 << 10,
+            .addresses = 1};
+}
+
+/// Three such readers from one address, beside one silent connection from each of the argument's addresses.
+void serverFriendBesideDecoy(benchmark::State& state) {
+    friendBeside(state,
+                 {slowReaders(3),
+                  {.connections = static_cast<int>(state.range(0)),
+                   .opening = "",
+                   .trickle = "",
+                   .every = 10ms,
+                   .most = 0,
+                   .receiveBuffer = 0}},
+                 4 << 20);
+}
+BENCHMARK(serverFriendBesideDecoy)->Arg(300)->Iterations(1)->UseRealTime()->Unit(benchmark::kSecond);
+
+/// 300 of them from one address.
+void serverFriendBesideSlowReaders(benchmark::State& state) {
+    friendBeside(state, slowReaders(300), 4 << 20);
+}
+BENCHMARK(serverFriendBesideSlowReaders)->Arg(1)->Iterations(1)->UseRealTime()->Unit(benchmark::kSecond);
+
+/// 300 connections that send a head with `Content-Length: 16777216` and then the body, 64 KB at a time.
+void serverFriendBesideStreamedBodies(benchmark::State& state) {
+    constexpr std::size_t BODY_BYTES = 16 << 20;
+    friendBeside(
+        state, {.connections = 300,
+                .opening = fmt::format("POST /VROServer-war/getconfig HTTP/1.1\r\nContent-Length: {}\r\n\r\n",
+                                       BODY_BYTES),
+                .trickle = std::string(64 << 10, 'x'),
+                .every = 1ms,
+                .most = BODY_BYTES,
+                .receiveBuffer = 0});
+}
+BENCHMARK(serverFriendBesideStreamedBodies)->Arg(1)->Iterations(1)->UseRealTime()->Unit(benchmark::kSecond);
 
 } // namespace
 } // namespace vorbela
