@@ -9,6 +9,7 @@ namespace vorbela {
 namespace {
 
 using testing::Contains;
+using testing::IsEmpty;
 using testing::SizeIs;
 using testing::StartsWith;
 
@@ -50,8 +51,13 @@ TEST_F(QuestionUpdate, ASoundDownloadIsAskedFromAtOnceAndAfterARestartAndOnlyIts
     EXPECT_THAT(anna.usage(), Contains("questionsDBupdated"));
     EXPECT_THAT(questions().fetchScalataQuestions().at(20).testoDomanda, StartsWith("Nuova "));
 
+    // The first opening of the next run reads the file on the worker: at the configuration reply's frame the
+    // draws wait, and in the next one they serve.
     anna.restart();
     EXPECT_EQ(questions().dbVersion(), 3);
+    EXPECT_THAT(questions().fetchScalataSingleQuestion(), IsEmpty());
+    EXPECT_TRUE(questions().canDraw());
+    anna.wait(FRAME_TIME);
     EXPECT_THAT(questions().fetchScalataSingleQuestion().at(0).testoDomanda, StartsWith("Nuova "));
 }
 

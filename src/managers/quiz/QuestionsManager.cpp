@@ -71,7 +71,7 @@ void removeUpdate(const Sandbox& sandbox) {
 
 QuestionsManager::QuestionsManager(Runtime& runtime, const Device& device, const SceneManager& scenes,
                                    Usage& usage)
-    : device_(device), scenes_(scenes), usage_(usage), update_(runtime), scope_(runtime) {
+    : device_(device), scenes_(scenes), usage_(usage), update_(runtime), check_(runtime), scope_(runtime) {
     scope_.listen<SystemEvent>([this](const SystemEvent& event) {
         if (event.kind == SystemEvent::Kind::Exit) {
             database_.reset();
@@ -122,29 +122,71 @@ bool QuestionsManager::canDraw() {
     if (!database_) {
         openDB();
     }
-    return database_.has_value();
+    return database_.has_value() || checking_;
 }
 
 Questions QuestionsManager::fetch(const Fetch& draw) {
     const auto attempt = [&] {
         return database_ ? draw(*database_, {scope_.runtime().random(), device_.clock.now()}) : Questions();
     };
-    if (Questions questions = attempt(); !questions.empty()) {
-        return questions;
+    if (database_) {
+        if (Questions questions = attempt(); !questions.empty()) {
+            return questions;
+        }
+        // Damaged since, unless another program only holds it for a while.
+        if (!Database::isOutOfReach(*device_.sandbox.pathOf(INSTALLED))) {
+            checked_.reset();
+        }
     }
-    // The database is not open yet, or has been damaged since.
-    checked_.reset();
     openDB();
     return attempt();
 }
 
 void QuestionsManager::openDB() {
-    const Sandbox& sandbox = device_.sandbox;
+    if (checking_) {
+        // Its end opens the file.
+        return;
+    }
     database_.reset();
     dbVersion_ = getCurrentDBVersion();
     if (dbVersion_ >= SHIPPED_DB_VERSION) {
+        const std::filesystem::path path = *device_.sandbox.pathOf(INSTALLED);
+        if (const auto identity = identityOf(path); identity && identity != checked_) {
+            checkInstalled(path, *identity);
+            return;
+        }
         database_ = openInstalled();
     }
+    afterOpening();
+}
+
+void QuestionsManager::checkInstalled(const std::filesystem::path& path, const FileIdentity& identity) {
+    // Reading a large bank whole takes longer than a frame. The draws wait meanwhile, as they do for a file
+    // that cannot be read.
+    checking_ = true;
+    auto checked = std::make_shared<std::optional<QuestionDatabase>>();
+    device_.worker.run(
+        [checked, path](const std::stop_token& stop) {
+            *checked = QuestionDatabase::open(path, QuestionDatabase::Check::Whole, stop);
+        },
+        check_.bind([this, checked, path, identity] {
+            checking_ = false;
+            if (identityOf(path) != identity) {
+                // Replaced meanwhile: the new file is checked in its turn.
+                openDB();
+            } else {
+                database_ = std::move(*checked);
+                checked_ = database_ ? std::optional(identity) : std::nullopt;
+                afterOpening();
+            }
+            if (afterCheck_ && !checking_) {
+                std::exchange(afterCheck_, {})();
+            }
+        }));
+}
+
+void QuestionsManager::afterOpening() {
+    const Sandbox& sandbox = device_.sandbox;
     if (database_ && versionLost_) {
         saveDBVersion(dbVersion_);
     }
@@ -161,6 +203,7 @@ void QuestionsManager::openDB() {
         return;
     }
     if (!database_) {
+        // The shipped questions are few, and quickly checked.
         copyDBFromResources();
         database_ = openInstalled();
     }
@@ -182,7 +225,12 @@ std::optional<QuestionDatabase> QuestionsManager::openInstalled(QuestionDatabase
         check = QuestionDatabase::Check::Done;
     }
     std::optional<QuestionDatabase> database = QuestionDatabase::open(path, check);
-    checked_ = database ? identity : std::nullopt;
+    // One that another program holds for a while is still the file that was checked.
+    if (database) {
+        checked_ = identity;
+    } else if (!Database::isOutOfReach(path)) {
+        checked_.reset();
+    }
     return database;
 }
 
@@ -278,7 +326,15 @@ void QuestionsManager::onDownloaded(int version) {
             if (*failure) {
                 scope_.runtime().log().warn("the downloaded questions are refused: " + (*failure)->message);
             }
-            endUpdate(version, !*failure && install(version));
+            const auto finish = [this, version, failure] {
+                endUpdate(version, !*failure && install(version));
+            };
+            // Not while the worker still reads the file that would be replaced.
+            if (checking_) {
+                afterCheck_ = finish;
+            } else {
+                finish();
+            }
         }));
 }
 

@@ -44,7 +44,8 @@ public:
     /// One question with two answers, for the tie test.
     Questions fetchSingleQuestion();
 
-    /// Whether the draws can be made now: the installed database is open, or can be opened.
+    /// Whether the draws can be made: the installed database is open, or can be opened, or is being read
+    /// whole before its first opening in this run (a draw meanwhile is empty).
     bool canDraw();
 
     /// Why the installed questions or their version cannot serve as the files of the data folder must, if
@@ -56,6 +57,10 @@ private:
 
     Questions fetch(const Fetch& draw);
     void openDB();
+    /// Reads the whole file on the worker, and opens it if it is sound.
+    void checkInstalled(const std::filesystem::path& path, const FileIdentity& identity);
+    /// Puts the shipped questions in place of a file that cannot serve, unless it may serve later.
+    void afterOpening();
     /// Reads the whole file only when this run has not yet checked it.
     std::optional<QuestionDatabase>
     openInstalled(QuestionDatabase::Check check = QuestionDatabase::Check::Whole);
@@ -85,8 +90,14 @@ private:
     bool tidied_ = false;
     /// Begins the download once it has.
     std::function<void()> afterTidy_;
+    /// The worker reads the installed file whole, for its first opening in this run.
+    bool checking_ = false;
+    /// Waits for that reading to end.
+    std::function<void()> afterCheck_;
     /// Owns the offer, the waiting alert, the download and the work on it.
     Scope update_;
+    /// Owns the reading.
+    Scope check_;
     Timer patience_;
     Scope scope_;
 };

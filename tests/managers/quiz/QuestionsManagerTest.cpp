@@ -86,6 +86,10 @@ TEST_F(QuestionsManagerTest, ASetHoldsSinglesThenWholeGroupsAndNothingThatCannot
             (20, 20, 1, 2, 3, 'C'), (21, 21, 1, 5, 1, 'C'), (22, 22, 1, 2, 0, 'C'), (23, 23, 1, 3, 1, NULL),
             (30, 30, 2, 2, 1, 'D'), (31, 30, NULL, 1, 1, 'D');
         UPDATE domande SET risposta1 = 'a', risposta2 = 'b', risposta3 = 'c', risposta4 = 'd')");
+    // The first opening of a run reads the installed file whole on the worker, and the draws wait for it.
+    EXPECT_THAT(questions.fetchSpiedinoQuestions(), IsEmpty());
+    EXPECT_TRUE(questions.canDraw());
+    worker.finish();
     for (int round = 0; round < 20; ++round) {
         EXPECT_THAT(idsOf(questions.fetchSpiedinoQuestions()), ElementsAre(9, 1, 2, 3));
         EXPECT_THAT(idsOf(questions.fetchSingleSpiedinoQuestion()), ElementsAre(9));
@@ -112,11 +116,16 @@ TEST_F(QuestionsManagerTest, AnInstalledDatabaseStaysUnlessItIsOldUnnumberedOrDa
     for (const auto& spoil : spoilers) {
         install("DELETE FROM scalata WHERE id = 1001");
         questions.init(0, "");
+        worker.finish();
         EXPECT_EQ(questions.dbVersion(), 3);
         EXPECT_THAT(questions.retrieveScalataQuestionsByIDs({1001}), IsEmpty());
+        worker.finish();
 
         ASSERT_TRUE(spoil());
         questions.init(0, "");
+        // A draw finds the file damaged where it lies, and has it read whole again.
+        questions.retrieveScalataQuestionsByIDs({1001});
+        worker.finish();
         EXPECT_EQ(questions.dbVersion(), 2);
         EXPECT_THAT(questions.retrieveScalataQuestionsByIDs({1001}), SizeIs(1));
     }
@@ -146,6 +155,7 @@ TEST_F(QuestionsManagerTest, AVersionThatCannotBeReadKeepsTheQuestionsAndIsWritt
         // A downloaded bank, whose questions have been drawn.
         install("DELETE FROM scalata WHERE id = 1001");
         questions.init(0, "");
+        worker.finish();
         ASSERT_THAT(questions.retrieveScalataQuestionsByIDs({1002}), SizeIs(1));
         const auto before = sandbox.read(INSTALLED);
 
@@ -158,6 +168,7 @@ TEST_F(QuestionsManagerTest, AVersionThatCannotBeReadKeepsTheQuestionsAndIsWritt
         spoil();
         QuestionsManager next{runtime, device, sceneManager, usage};
         next.init(2, "http://db");
+        worker.finish();
         held.apply();
         EXPECT_EQ(next.dbVersion(), 2);
         EXPECT_FALSE(dialogs.top());
@@ -333,6 +344,7 @@ TEST_F(QuestionsManagerTest, AQuestionFileThatCannotBeReadJustNowIsLeftAsItIs) {
         // A downloaded bank, whose questions have been drawn.
         install("DELETE FROM scalata WHERE id = 1001");
         questions.init(0, "");
+        worker.finish();
         const auto before = sandbox.read(INSTALLED);
         logLines.clear();
 
