@@ -16,6 +16,8 @@ inline constexpr const char* RETURN = "return";
 inline constexpr const char* UPDATE_BEGINS = "update";
 inline constexpr const char* UPDATE_ENDS = "updated";
 inline constexpr const char* UPDATE_FAILS = "refused";
+/// The installed questions serve a draw, at a start.
+inline constexpr const char* QUESTIONS_SERVE = "served";
 
 /// Tells whoever watches this program that something happens now: one line with the label, the steady clock
 /// and the processor time used so far, both in microseconds.
