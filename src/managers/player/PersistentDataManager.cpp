@@ -4,6 +4,7 @@
 #include "managers/GameManager.h"
 #include "managers/player/GameProps.h"
 #include "managers/player/Schema.h"
+#include "platform/data/Files.h"
 #include "utilities/utils.h"
 
 #include <fmt/core.h>
@@ -45,10 +46,21 @@ Payment paymentOf(bool stored) {
     return stored ? Payment::Made : Payment::Failed;
 }
 
+constexpr std::string_view UNSAVED_FILE = "unsavedChanges.json";
+/// The number of the last batch of unsaved changes that data.db took in. A receipt, which a reset keeps.
+constexpr std::string_view UNSAVED_BATCH = "paid:unsavedChanges";
+/// Far more than any batch holds.
+constexpr std::size_t UNSAVED_LIMIT = std::size_t{1} << 20;
+constexpr auto UNSAVED_RETRY = 5s;
+
+std::string receiptOf(std::string_view receipt) {
+    return fmt::format("{}{}", RECEIPT_PREFIX, receipt);
+}
+
 } // namespace
 
 PersistentDataManager::PersistentDataManager(Runtime& runtime, const Device& device)
-    : device_(device), scope_(runtime) {}
+    : device_(device), scope_(runtime), retry_(runtime) {}
 
 std::optional<Failure> PersistentDataManager::init() {
     const auto path = *device_.sandbox.writablePathOf({"data.db", Folder::Documents});
@@ -75,18 +87,74 @@ std::optional<Failure> PersistentDataManager::init() {
     // still serves.
     database_.permissions(std::filesystem::perms::group_all | std::filesystem::perms::others_all,
                           std::filesystem::perm_options::remove);
+    if (auto failure = loadUnsaved()) {
+        database_.close();
+        return failure;
+    }
+    // So that a program that only reads the file, such as a viewer that keeps a transaction open, no longer
+    // holds back the game's writes. Another program may hold the file such that it cannot be changed now;
+    // the next start tries again.
+    database_.run("PRAGMA journal_mode = WAL");
 
     // One transaction: a start that dies leaves nothing half made, and a start costs a single sync.
-    if (!database_.transaction([&] { return addColumns(missing) && prepare(); })) {
+    starting_ = true;
+    const bool started =
+        database_.transaction([&] { return addColumns(missing) && prepare() && takeInUnsaved(); });
+    starting_ = false;
+    if (!started) {
         database_.close();
         return Failure{fmt::format("cannot use {}: {}", path.string(), database_.lastError())};
     }
+    if (unsaved_) {
+        std::error_code ignored;
+        std::filesystem::remove(unsavedPath_, ignored);
+        unsaved_.reset();
+    }
+    readCoins();
+    readEnergy();
     scope_.listen<SystemEvent>([this](const SystemEvent& event) {
         if (event.kind == SystemEvent::Kind::Exit) {
+            if (unsaved_) {
+                database_.waitForLocks(true);
+                saveUnsaved();
+            }
             database_.close();
         }
     });
     return std::nullopt;
+}
+
+std::optional<Failure> PersistentDataManager::loadUnsaved() {
+    unsavedPath_ = *device_.sandbox.writablePathOf({std::string(UNSAVED_FILE), Folder::Documents});
+    std::error_code error;
+    if (const auto problem = dataFileProblem(unsavedPath_)) {
+        return Failure{fmt::format("cannot use {}: {}", unsavedPath_.string(), *problem)};
+    }
+    if (!std::filesystem::exists(unsavedPath_, error) && !error) {
+        return std::nullopt;
+    }
+    const auto text = readFile(unsavedPath_, UNSAVED_LIMIT + 1);
+    if (!text) {
+        return Failure{fmt::format("cannot read {}, which holds changes that wait to be saved; it is left "
+                                   "as it is",
+                                   unsavedPath_.string())};
+    }
+    unsaved_ = UnsavedChanges::parse(*text);
+    if (!unsaved_ || text->size() > UNSAVED_LIMIT) {
+        unsaved_.reset();
+        return Failure{fmt::format("{}: is not a record of this game's changes that wait to be saved, or is "
+                                   "damaged; it is left as it is",
+                                   unsavedPath_.string())};
+    }
+    return std::nullopt;
+}
+
+bool PersistentDataManager::takeInUnsaved() {
+    const auto taken = gameProps::get(database_, UNSAVED_BATCH).integer().value_or(0);
+    nextBatch_ = std::max(taken, unsaved_ ? unsaved_->batch : 0) + 1;
+    // A batch that data.db holds already was taken in by a run that stopped before it could remove the file.
+    return !unsaved_ || unsaved_->batch <= taken ||
+           (apply(unsaved_->change) && gameProps::set(database_, UNSAVED_BATCH, unsaved_->batch));
 }
 
 bool PersistentDataManager::addColumns(const std::vector<MissingColumn>& missing) {
@@ -146,39 +214,172 @@ bool PersistentDataManager::renameCurrentUser(const std::string& name) {
 }
 
 Payment PersistentDataManager::payOnce(std::string_view receipt, int coins) {
-    const std::string mark = fmt::format("{}{}", RECEIPT_PREFIX, receipt);
-    if (!gameProps::get(database_, mark).isNull()) {
+    const std::string mark = receiptOf(receipt);
+    const auto paid = property(mark);
+    if (!paid) {
+        return Payment::Failed;
+    }
+    if (!paid->isNull()) {
         return Payment::MadeBefore;
     }
-    return paymentOf(database_.transaction(
-        [&] { return increaseCoins(coins) && gameProps::set(database_, mark, coins); }));
+    return paymentOf(store({.coins = coins, .properties = {{mark, coins}}}));
+}
+
+std::optional<int> PersistentDataManager::readCoins() const {
+    const auto coins = read("coins");
+    if (!coins) {
+        return std::nullopt;
+    }
+    knownCoins_ = saturated(*coins + (unsaved_ ? unsaved_->change.coins : 0));
+    return knownCoins_;
+}
+
+std::optional<int> PersistentDataManager::readEnergy() const {
+    const auto energy = read("energy");
+    if (!energy) {
+        return std::nullopt;
+    }
+    knownEnergy_ = unsaved_ && unsaved_->change.energy
+                       ? saturated(unsaved_->change.energy->appliedTo(*energy))
+                       : *energy;
+    return knownEnergy_;
 }
 
 bool PersistentDataManager::setEnergy(int energy) {
-    return database_.transaction(
-        [&] { return write("energy", energy) && write(ENERGY_STAMP, device_.clock.now()); });
+    return store({.energy = EnergyChange{.low = energy, .high = energy}, .energyStamp = device_.clock.now()});
 }
 
 bool PersistentDataManager::increaseEnergy(int quantity, int cap) {
-    return setEnergy(std::min(saturated(std::int64_t{getEnergy()} + quantity), cap));
+    return store({.energy = EnergyChange{.add = quantity, .high = cap}, .energyStamp = device_.clock.now()});
 }
 
 bool PersistentDataManager::decreaseEnergy(int quantity, int floor) {
-    return write("energy", std::max(saturated(std::int64_t{getEnergy()} - quantity), floor));
+    return store({.energy = EnergyChange{.add = -std::int64_t{quantity}, .low = floor}});
 }
 
 bool PersistentDataManager::returnEnergy(int quantity, int cap) {
-    // Read in the write's transaction, so that a read that failed is never stored as nothing.
-    return database_.transaction([&] {
-        const auto energy = readEnergy();
-        return energy && write("energy", std::min(saturated(std::int64_t{*energy} + quantity), cap));
-    });
+    return store({.energy = EnergyChange{.add = quantity, .high = cap}});
 }
 
 bool PersistentDataManager::refillEnergy() {
-    return database_.transaction([this] {
-        return decreaseCoins(GameManager::ENERGY_RECHARGE_COST) && setEnergy(GameManager::ENERGY_MAX);
+    return store({.coins = -GameManager::ENERGY_RECHARGE_COST,
+                  .energy = EnergyChange{.low = GameManager::ENERGY_MAX, .high = GameManager::ENERGY_MAX},
+                  .energyStamp = device_.clock.now()});
+}
+
+std::optional<int> PersistentDataManager::changeCoins(std::int64_t amount) {
+    return store({.coins = amount}) ? std::optional(knownCoins_) : std::nullopt;
+}
+
+bool PersistentDataManager::store(const Change& change) {
+    const auto lastStep = energyStamp_;
+    const auto applied = [&] {
+        if (database_.transaction([&] { return apply(change); })) {
+            return true;
+        }
+        // Written in memory with the step, which has not been stored.
+        energyStamp_ = lastStep;
+        return false;
+    };
+    if (starting_) {
+        return applied();
+    }
+    // After what waits, so that every change is taken in the order it was made. Only a file that another
+    // program holds will take it later; one that fails otherwise fails as it would have.
+    if (unsaved_ ? saveUnsaved() && applied() : applied()) {
+        readCoins();
+        readEnergy();
+        return true;
+    }
+    return database_.wasLockedOut() && keep(change);
+}
+
+bool PersistentDataManager::keep(const Change& change) {
+    UnsavedChanges kept = unsaved_.value_or(UnsavedChanges{.batch = nextBatch_});
+    kept.change.append(change);
+    if (!writeFile(unsavedPath_, kept.dump())) {
+        return false;
+    }
+    if (!unsaved_) {
+        scope_.runtime().log().warn(
+            fmt::format("data.db cannot be written just now; its changes wait in {}", unsavedPath_.string()));
+        saveUnsavedLater();
+    }
+    unsaved_ = std::move(kept);
+    knownCoins_ = saturated(knownCoins_ + change.coins);
+    if (change.energy) {
+        knownEnergy_ = saturated(change.energy->appliedTo(knownEnergy_));
+    }
+    if (change.energyStamp) {
+        energyStamp_ = change.energyStamp;
+    }
+    for (const SettingEntry& entry : change.settings) {
+        settings_.saveLocalSettingsData(entry);
+    }
+    return true;
+}
+
+bool PersistentDataManager::apply(const Change& change) {
+    const auto changeEnergy = [&] {
+        const auto energy = read("energy");
+        return energy && write("energy", saturated(change.energy->appliedTo(*energy)));
+    };
+    return (change.coins == 0 || add("coins", change.coins)) && (!change.energy || changeEnergy()) &&
+           (!change.energyStamp || write(ENERGY_STAMP, *change.energyStamp)) &&
+           std::ranges::all_of(
+               change.settings,
+               [this](const SettingEntry& entry) { return settings_.saveSettingsData(entry); }) &&
+           std::ranges::all_of(change.properties, [this](const auto& entry) {
+               return gameProps::set(database_, entry.first, entry.second);
+           });
+}
+
+bool PersistentDataManager::saveUnsaved() {
+    if (!unsaved_) {
+        return true;
+    }
+    const UnsavedChanges waiting = *unsaved_;
+    // What waits is counted in every read; while it is being stored, it is in data.db itself.
+    unsaved_.reset();
+    database_.waitForLocks(false);
+    const auto lastStep = energyStamp_;
+    const bool saved = database_.transaction(
+        [&] { return apply(waiting.change) && gameProps::set(database_, UNSAVED_BATCH, waiting.batch); });
+    database_.waitForLocks(true);
+    if (!saved) {
+        unsaved_ = waiting;
+        energyStamp_ = lastStep;
+        return false;
+    }
+    nextBatch_ = waiting.batch + 1;
+    retry_.clear();
+    readCoins();
+    readEnergy();
+    // Should it stay, the next start knows its batch for one that data.db holds.
+    std::error_code ignored;
+    std::filesystem::remove(unsavedPath_, ignored);
+    scope_.runtime().log().warn("data.db has taken in the changes that waited");
+    return true;
+}
+
+void PersistentDataManager::saveUnsavedLater() {
+    retry_.after(UNSAVED_RETRY, [this] {
+        if (!saveUnsaved()) {
+            saveUnsavedLater();
+        }
     });
+}
+
+std::optional<SqlValue> PersistentDataManager::property(std::string_view name) const {
+    if (unsaved_) {
+        if (const auto value = unsaved_->change.property(name)) {
+            return SqlValue(*value);
+        }
+    }
+    SqlValue value;
+    const bool read = database_.forEach("SELECT value FROM QB_GAMEPROPS WHERE name = ?", {name},
+                                        [&value](Database::Row& row) { value = row[0]; });
+    return read ? std::optional(std::move(value)) : std::nullopt;
 }
 
 std::optional<Timestamp> PersistentDataManager::getEnergyLastUpdateTime() const {
@@ -205,9 +406,7 @@ bool PersistentDataManager::grantAuth(Setting flag, int reward) {
     if (settings_.isOn(flag)) {
         return true;
     }
-    if (!database_.transaction([&] {
-            return increaseCoins(reward) && settings_.saveSettingsData({flag, 1});
-        })) {
+    if (!store({.coins = reward, .settings = {{flag, 1}}})) {
         // The next login tries again.
         settings_.saveLocalSettingsData({flag, 0});
         return false;
@@ -232,15 +431,15 @@ bool PersistentDataManager::canAwardFreeCoins() {
 }
 
 bool PersistentDataManager::awardFreeCoins(int coins) {
-    return database_.transaction([&] { return increaseCoins(coins) && setLastFreeCoinsAwardedTime(); });
+    return store({.coins = coins, .properties = {{std::string(FREE_COINS_TIME), device_.clock.now()}}});
 }
 
 bool PersistentDataManager::setLastFreeCoinsAwardedTime() {
-    return gameProps::set(database_, FREE_COINS_TIME, device_.clock.now());
+    return store({.properties = {{std::string(FREE_COINS_TIME), device_.clock.now()}}});
 }
 
 std::optional<Timestamp> PersistentDataManager::getLastFreeCoinsAwardedTime() const {
-    return gameProps::get(database_, FREE_COINS_TIME).integer();
+    return property(FREE_COINS_TIME).value_or(SqlValue()).integer();
 }
 
 Payment PersistentDataManager::payChallenge(std::int64_t id, std::optional<std::int64_t> alsoKnownAs) {
@@ -249,8 +448,9 @@ Payment PersistentDataManager::payChallenge(std::int64_t id, std::optional<std::
         ids.push_back(*alsoKnownAs);
     }
     int paid = 0;
-    const bool stored = database_.transaction([&] {
-        return markWin(ids, paid) && (paid == 0 || increaseCoins(GameManager::COINS_ON_CHALLENGEWON));
+    // What waits comes first.
+    const bool stored = saveUnsaved() && database_.transaction([&] {
+        return markWin(ids, paid) && (paid == 0 || add("coins", GameManager::COINS_ON_CHALLENGEWON));
     });
     return !stored ? Payment::Failed : paid == 0 ? Payment::MadeBefore : Payment::Made;
 }
@@ -258,7 +458,7 @@ Payment PersistentDataManager::payChallenge(std::int64_t id, std::optional<std::
 std::optional<int> PersistentDataManager::payChallenges(const std::vector<std::int64_t>& ids) {
     // Each mark on its own would wait for the disk once more.
     int paid = 0;
-    const bool stored = database_.transaction([&] {
+    const bool stored = saveUnsaved() && database_.transaction([&] {
         for (const std::int64_t id : ids) {
             if (!markWin({&id, 1}, paid)) {
                 return false;

@@ -4,6 +4,7 @@
 #include "managers/player/ProgressStore.h"
 #include "managers/player/Schema.h"
 #include "managers/player/SettingsStore.h"
+#include "managers/player/UnsavedChanges.h"
 #include "platform/device/Device.h"
 #include "platform/runtime/Owner.h"
 
@@ -20,14 +21,20 @@ enum class Payment { Made, MadeBefore, Failed };
 
 /// What the player owns on this device, kept in data.db. Every write is durable when it returns, and says
 /// whether it was stored; a payment and its mark are stored together or not at all.
+///
+/// A change to the coins, the energy, a login's flag or a receipt that data.db cannot take just now, such as
+/// while another program holds the file, is kept in a file beside it and taken in, after the changes kept
+/// before it, as soon as data.db can take them: at the next change, after a few seconds, or at the next
+/// start. Until then every read counts it.
 class PersistentDataManager {
 public:
     PersistentDataManager(Runtime& runtime, const Device& device);
 
-    /// Opens the file, creates what it lacks, the columns of an older game's tables included, and records
-    /// this start. A store without a player gets one, with the first coins and full energy. A file that
-    /// cannot be used, that holds another program's tables or that lacks a key, is left as it was. Only the
-    /// user can read the file.
+    /// Opens the file, creates what it lacks, the columns of an older game's tables included, takes in the
+    /// changes that an earlier run could not store, and records this start. A store without a player gets
+    /// one, with the first coins and full energy. A file that cannot be used, that holds another program's
+    /// tables or that lacks a key, is left as it was, and so is a file of unsaved changes that cannot be
+    /// read. Only the user can read the file.
     [[nodiscard]] std::optional<Failure> init();
     /// Whether `init` had to create the player.
     bool isFirstLaunch() const { return firstLaunch_; }
@@ -47,16 +54,19 @@ public:
 
     int getCoins() const { return readCoins().value_or(0); }
     /// Absent when the saved game cannot be read just now, such as while another program holds the file.
-    std::optional<int> readCoins() const { return read("coins"); }
+    std::optional<int> readCoins() const;
+    /// What the coins were when last read or changed, for a figure to show while they cannot be read.
+    int lastKnownCoins() const { return knownCoins_; }
     bool setCoins(int coins) { return write("coins", coins); }
     /// The new balance, or nothing when it could not be stored. There is no lower bound.
-    std::optional<int> increaseCoins(int amount) { return add("coins", amount); }
-    std::optional<int> decreaseCoins(int amount) { return add("coins", -std::int64_t{amount}); }
+    std::optional<int> increaseCoins(int amount) { return changeCoins(amount); }
+    std::optional<int> decreaseCoins(int amount) { return changeCoins(-std::int64_t{amount}); }
     /// Adds coins unless they were added under this receipt before, in this run or an earlier one.
     Payment payOnce(std::string_view receipt, int coins);
 
     int getEnergy() const { return readEnergy().value_or(0); }
-    std::optional<int> readEnergy() const { return read("energy"); }
+    std::optional<int> readEnergy() const;
+    int lastKnownEnergy() const { return knownEnergy_; }
     /// These two restart the countdown to the next life; spending does not.
     bool setEnergy(int energy);
     bool increaseEnergy(int quantity, int cap);
@@ -64,7 +74,7 @@ public:
     /// Gives back what was spent. As the spending did, it leaves the countdown to the next life as it runs.
     bool returnEnergy(int quantity, int cap);
     /// Counts the next life from now, whatever the energy.
-    bool restartEnergyCountdown() { return write(ENERGY_STAMP, device_.clock.now()); }
+    bool restartEnergyCountdown() { return store({.energyStamp = device_.clock.now()}); }
     /// Takes the price of a refill and fills the energy. The caller has checked the balance.
     bool refillEnergy();
     /// Read once, and again only after it was written: the countdown asks every second.
@@ -91,6 +101,9 @@ public:
     bool setLastFreeCoinsAwardedTime();
     std::optional<Timestamp> getLastFreeCoinsAwardedTime() const;
 
+    /// Whether changes wait to be stored in data.db.
+    bool holdsUnsavedChanges() const { return unsaved_.has_value(); }
+
     /// Adds the prize of a won challenge and marks it as paid, unless it is. A win that goes by a second id
     /// counts as paid when either is marked, and then both are.
     Payment payChallenge(std::int64_t id, std::optional<std::int64_t> alsoKnownAs = std::nullopt);
@@ -108,6 +121,23 @@ public:
     bool resetGame();
 
 private:
+    /// Reads the changes that an earlier run left unsaved.
+    std::optional<Failure> loadUnsaved();
+    /// Within the start's transaction.
+    bool takeInUnsaved();
+    std::optional<int> changeCoins(std::int64_t amount);
+    /// Stores the change in data.db, or else beside it, after what waits there.
+    bool store(const Change& change);
+    /// Beside data.db, after what waits there.
+    bool keep(const Change& change);
+    /// Within a transaction.
+    bool apply(const Change& change);
+    /// Stores what waits, without waiting for a lock. True when nothing waits any longer.
+    bool saveUnsaved();
+    void saveUnsavedLater();
+    /// A named property as data.db and what waits beside it hold it; absent when it cannot be read.
+    std::optional<SqlValue> property(std::string_view name) const;
+
     /// Brings the tables of an older file up to date, before anything reads them.
     bool addColumns(const std::vector<MissingColumn>& missing);
     bool prepare();
@@ -136,6 +166,15 @@ private:
     std::optional<std::string> currentUser_;
     mutable std::optional<Timestamp> energyStamp_;
     bool firstLaunch_ = false;
+    /// While the start runs, whose changes stand or fall with it.
+    bool starting_ = false;
+    std::filesystem::path unsavedPath_;
+    std::optional<UnsavedChanges> unsaved_;
+    /// The number of the next batch of unsaved changes: above every batch that data.db holds.
+    std::int64_t nextBatch_ = 1;
+    Scope retry_;
+    mutable int knownCoins_ = 0;
+    mutable int knownEnergy_ = 0;
 };
 
 } // namespace vorbela

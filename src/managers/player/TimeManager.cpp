@@ -54,7 +54,11 @@ void TimeManager::armStep(int seconds) {
 }
 
 void TimeManager::updateEnergyCallback() {
-    if (data_.increaseEnergy(ENERGY_INCREASE_QTY, ENERGY_MAX)) {
+    // With the steps before it that could not be stored, which left the last step where it was. Beyond a
+    // full store of them, more make no difference.
+    const auto due = std::clamp<std::int64_t>(secondsSinceUpdate() / ENERGY_INCREASE_INTERVAL, 1,
+                                              ENERGY_MAX / ENERGY_INCREASE_QTY);
+    if (data_.increaseEnergy(static_cast<int>(due) * ENERGY_INCREASE_QTY, ENERGY_MAX)) {
         scope_.runtime().events().raise(EnergyAddedEvent{data_.getEnergy(), nextUpdateInSec()});
     }
     // A whole interval even after a failed write, which would otherwise be tried again on every frame.

@@ -226,6 +226,12 @@ Database::Watch& Database::watch() {
     return *watch_;
 }
 
+void Database::waitForLocks(bool wait) {
+    if (isOpen()) {
+        sqlite3_busy_timeout(handle_.get(), wait ? BUSY_TIMEOUT_MS : 0);
+    }
+}
+
 bool Database::run(std::string_view sql, const Parameters& parameters) {
     return forEach(sql, parameters, [](Row&) {});
 }
@@ -294,6 +300,9 @@ bool Database::belongsToAnotherProgram(std::initializer_list<std::string_view> t
 
 bool Database::transaction(const std::function<bool()>& work) {
     const bool outermost = isOpen() && sqlite3_get_autocommit(handle_.get()) != 0;
+    if (outermost) {
+        lockedOut_ = false;
+    }
     if (!run("SAVEPOINT step")) {
         return false;
     }
@@ -322,7 +331,10 @@ int Database::changes() const {
 }
 
 bool Database::fail() const {
+    constexpr int PRIMARY_CODE = 0xFF;
     lastError_ = isOpen() ? sqlite3_errmsg(handle_.get()) : "the database is closed";
+    const int code = isOpen() ? sqlite3_extended_errcode(handle_.get()) & PRIMARY_CODE : SQLITE_OK;
+    lockedOut_ = lockedOut_ || code == SQLITE_BUSY || code == SQLITE_LOCKED;
     return false;
 }
 

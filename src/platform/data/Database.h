@@ -57,6 +57,10 @@ public:
     /// itself: whatever its name has come to lead to since is left alone. False when it cannot be changed.
     bool permissions(std::filesystem::perms perms, std::filesystem::perm_options options);
 
+    /// Whether a statement waits a moment for a lock that another program holds, as it does at first, or
+    /// fails at once.
+    void waitForLocks(bool wait);
+
     /// Runs one statement, or several that take no parameters. False when one fails.
     bool run(std::string_view sql, const Parameters& parameters = {});
     /// Hands each row to `visit`. False when the statement fails, perhaps after some rows.
@@ -76,6 +80,10 @@ public:
     /// Keeps what `work` did only if it returns true and the changes could be stored. May be nested. Undone
     /// when `work` throws.
     bool transaction(const std::function<bool()>& work);
+
+    /// Whether a statement of the last outermost transaction failed because another program held the file:
+    /// what it would have stored can be stored once the program lets go.
+    bool wasLockedOut() const { return lockedOut_; }
 
     std::int64_t lastInsertId() const;
     /// The number of rows that the last statement changed.
@@ -124,6 +132,7 @@ private:
 
     /// Where the handler looks, so that it stays put when the database moves.
     std::unique_ptr<Watch> watch_;
+    mutable bool lockedOut_ = false;
 };
 
 } // namespace vorbela

@@ -135,10 +135,12 @@ TEST_F(ObjectivesManagerTest, APastObjectiveIsBoughtForItsCostAndStaysMarked) {
 
 TEST_F(ObjectivesManagerTest, AnInterruptedPaymentIsFinishedOnceEvenOnAnotherDay) {
     configure(17);
+    // Failing otherwise than by another program's lock, the payment is not kept for later.
     auto rival = Database::open(documents.path() / "data.db", Database::Mode::ReadWrite);
-    ASSERT_TRUE(rival->run("BEGIN IMMEDIATE"));
+    ASSERT_TRUE(rival->run("CREATE TRIGGER full BEFORE INSERT ON QB_GAMEPROPS BEGIN SELECT RAISE(ABORT, "
+                           "'no room'); END"));
     reachBothGoals();
-    rival->close();
+    ASSERT_TRUE(rival->run("DROP TRIGGER full"));
     EXPECT_EQ(data.getCoins(), 0);
     const std::string earned = sandbox.read(CURRENT).value();
 

@@ -2,6 +2,8 @@
 #include "managers/player/StoreFixture.h"
 #include "platform/data/Files.h"
 
+#include <regex>
+
 namespace vorbela {
 namespace {
 
@@ -201,6 +203,148 @@ TEST_F(DataStore, PaysNothingTwiceEvenAfterARestart) {
     EXPECT_EQ(data->getCoins(), 50 + 50 + 100 + 200 + 75);
     EXPECT_THAT(toasts, ElementsAre("Hai ricevto 50 monete!", "Hai ricevto 100 monete!"));
     EXPECT_FALSE(data->isChallengePaid(43));
+}
+
+using Holding = std::pair<std::int64_t, std::int64_t>;
+
+/// Another program that holds data.db.
+struct LockedStore : DataStore {
+    std::filesystem::path unsaved() const { return documents.path() / "unsavedChanges.json"; }
+
+    void lock(const char* how = "BEGIN EXCLUSIVE") {
+        rival = file();
+        ASSERT_TRUE(rival.run(how));
+        ASSERT_TRUE(rival.value("SELECT count(*) FROM QB_USER").integer());
+    }
+    void unlock() { rival.close(); }
+
+    /// What the file itself holds.
+    Holding stored() const {
+        const auto row = file().rows("SELECT coins, energy FROM QB_USER").at(0);
+        return {row[0].integer().value_or(-1), row[1].integer().value_or(-1)};
+    }
+
+    Database rival;
+};
+
+TEST_F(LockedStore, AReaderThatKeepsATransactionOpenHoldsBackNoWrite) {
+    lock("BEGIN");
+    EXPECT_EQ(data->increaseCoins(150), 200);
+    EXPECT_TRUE(data->decreaseEnergy(100, 0));
+    EXPECT_FALSE(data->holdsUnsavedChanges());
+    unlock();
+    EXPECT_EQ(stored(), Holding(200, 400));
+}
+
+TEST_F(LockedStore, KeepsWhatItCannotStoreAndStoresItInOrderOnceItCan) {
+    data->decreaseEnergy(300, 0);
+    const auto lastStep = data->getEnergyLastUpdateTime();
+    lock();
+    clock.move(10min);
+    // A match begun, given back, begun again and won; a first login; a refill's price and its energy.
+    EXPECT_TRUE(data->decreaseEnergy(100, 0));
+    EXPECT_TRUE(data->returnEnergy(100, 500));
+    EXPECT_TRUE(data->decreaseEnergy(100, 0));
+    EXPECT_EQ(data->getEnergyLastUpdateTime(), lastStep);
+    EXPECT_EQ(data->increaseCoins(150), 200);
+    EXPECT_TRUE(data->increaseEnergy(100, 500));
+    EXPECT_TRUE(data->grantPalvessaAuth());
+    EXPECT_TRUE(data->isPalvessaAuthorized());
+    EXPECT_EQ(data->payOnce("day 3", 75), Payment::Made);
+    EXPECT_EQ(data->payOnce("day 3", 75), Payment::MadeBefore);
+    EXPECT_TRUE(data->holdsUnsavedChanges());
+    const Timestamp lastWin = clock.now();
+    EXPECT_EQ(data->getEnergyLastUpdateTime(), lastWin);
+    // Read as the file holds it, what waits is counted in.
+    EXPECT_EQ(stored(), Holding(50, 200));
+    EXPECT_EQ(data->readCoins(), 375);
+    EXPECT_EQ(data->readEnergy(), 200);
+    EXPECT_EQ(data->decreaseCoins(25), 350);
+    EXPECT_EQ(data->lastKnownCoins(), 350);
+    EXPECT_EQ(data->lastKnownEnergy(), 200);
+    unlock();
+    wait(5s);
+    EXPECT_FALSE(data->holdsUnsavedChanges());
+    EXPECT_FALSE(std::filesystem::exists(unsaved()));
+    EXPECT_EQ(stored(), Holding(350, 200));
+    restart();
+    EXPECT_EQ(data->getCoins(), 350);
+    EXPECT_TRUE(data->isPalvessaAuthorized());
+    EXPECT_EQ(data->getEnergyLastUpdateTime(), lastWin);
+    EXPECT_EQ(data->payOnce("day 3", 75), Payment::MadeBefore);
+}
+
+TEST_F(LockedStore, TakesInAtTheNextStartWhatARunLeftAndNeverTwice) {
+    lock();
+    EXPECT_EQ(data->increaseCoins(150), 200);
+    EXPECT_TRUE(data->grantFacebookAuth());
+    // Quit while the file is held.
+    data.reset();
+    unlock();
+    const std::string left = *readFile(unsaved());
+
+    restart();
+    EXPECT_EQ(data->getCoins(), 250);
+    EXPECT_TRUE(data->isFacebookAuthorized());
+    EXPECT_FALSE(std::filesystem::exists(unsaved()));
+    // Should a kill have come between taking it in and removing the file.
+    ASSERT_TRUE(writeFile(unsaved(), left));
+    restart();
+    EXPECT_EQ(data->getCoins(), 250);
+    EXPECT_FALSE(std::filesystem::exists(unsaved()));
+    // Changes kept after that are a batch of their own.
+    lock();
+    EXPECT_EQ(data->increaseCoins(1), 251);
+    data.reset();
+    unlock();
+    restart();
+    EXPECT_EQ(data->getCoins(), 251);
+}
+
+TEST_F(LockedStore, RefusesToStartOnUnsavedChangesThatCannotBeReadAndLeavesThem) {
+    lock();
+    data->increaseCoins(150);
+    data.reset();
+    unlock();
+    const std::string good = *readFile(unsaved());
+    for (const std::string& text :
+         {std::string("not json"), std::string(R"({"format": "another game's"})"),
+          good.substr(0, good.size() / 2), std::string(R"([1, 2, 3])"),
+          std::regex_replace(good, std::regex(R"("coins": ?150)"), R"("coins":"150")")}) {
+        SCOPED_TRACE(text);
+        ASSERT_TRUE(writeFile(unsaved(), text));
+        const auto failure = data.emplace(runtime, device).init();
+        ASSERT_TRUE(failure);
+        EXPECT_THAT(failure->message, testing::HasSubstr(unsaved().string()));
+        EXPECT_EQ(failure->message.find('\n'), std::string::npos);
+        EXPECT_EQ(readFile(unsaved()), text);
+        EXPECT_EQ(stored().first, 50);
+    }
+    ASSERT_TRUE(writeFile(unsaved(), good));
+    restart();
+    EXPECT_EQ(data->getCoins(), 200);
+}
+
+TEST(EnergyChanges, OneAfterAnotherAreOne) {
+    const std::vector<EnergyChange> changes{{.add = -100, .low = 0},   {.add = 100, .high = 500},
+                                            {.low = 500, .high = 500}, {.add = 300, .high = 500},
+                                            {.add = -100, .low = 0},   {.add = 100, .high = 200}};
+    // Each start of each run of changes, from energies in and out of bounds.
+    for (std::size_t first = 0; first < changes.size(); ++first) {
+        EnergyChange kept = changes[first];
+        for (std::size_t last = first + 1; last <= changes.size(); ++last) {
+            for (const std::int64_t energy : {-50, 0, 30, 100, 250, 499, 500, 650}) {
+                std::int64_t stepped = energy;
+                for (std::size_t index = first; index < last; ++index) {
+                    stepped = changes[index].appliedTo(stepped);
+                }
+                EXPECT_EQ(kept.appliedTo(energy), stepped) << first << ".." << last << " from " << energy;
+            }
+            if (last < changes.size()) {
+                kept = kept.then(changes[last]);
+            }
+        }
+    }
 }
 
 TEST_F(DataStore, OffersFreeCoinsEveryFourHoursUnlessTheClockGoesBack) {

@@ -92,13 +92,15 @@ TEST_F(Energy, ComesOnlyByCatchingUpInTheFirstRun) {
     EXPECT_EQ(time->nextUpdateInSec(), 1800);
 }
 
-TEST_F(Energy, AnnouncesNoStepThatCouldNotBeStoredAndGoesOn) {
+TEST_F(Energy, AnnouncesNoStepThatCouldNotBeStoredAndAddsItWithTheNext) {
     launch(0, 0s);
     sabotage("UPDATE ON QB_USER");
     wait(31min);
+    EXPECT_EQ(time->nextUpdateInSec(), 0);
     repair();
     wait(30min);
-    EXPECT_THAT(steps, testing::ElementsAre(100));
+    EXPECT_THAT(steps, testing::ElementsAre(200));
+    EXPECT_EQ(time->nextUpdateInSec(), 1800 - 60);
 }
 
 } // namespace

@@ -7,8 +7,6 @@
 #include "platform/data/Encoding.h"
 #include "support/Replies.h"
 
-#include <numeric>
-
 namespace vorbela {
 namespace {
 
@@ -178,18 +176,15 @@ TEST_F(ChallengesManagerTest, AListIsCheckedForWinsToPayOnce) {
 }
 
 TEST_F(ChallengesManagerTest, AListOfWinsIsPaidInOneWrite) {
-    // Every write moves on the counter in the file's header.
-    const auto writes = [this] {
-        const std::string header = sandbox.read({"data.db", Folder::Documents}).value().substr(24, 4);
-        return std::accumulate(header.begin(), header.end(), 0L, [](long count, char byte) {
-            return count << 8 | static_cast<unsigned char>(byte);
-        });
-    };
+    // Another connection sees a new version of the file at every write that it has not made itself.
+    auto observer = Database::open(documents.path() / "data.db", Database::Mode::ReadOnly);
+    ASSERT_TRUE(observer);
+    const auto writes = [&observer] { return observer->value("PRAGMA data_version").integer().value_or(0); };
     Json::Array won;
     for (int id = 1; id <= 100; ++id) {
         won.push_back(challenge(id, "SECOND_PLAYER_WON"));
     }
-    const long before = writes();
+    const std::int64_t before = writes();
     list(won);
     EXPECT_EQ(writes(), before + 1);
     EXPECT_EQ(data.getCoins(), 100 * 200);
