@@ -9,6 +9,7 @@ namespace {
 using testing::AllOf;
 using testing::Contains;
 using testing::ContainsRegex;
+using testing::HasSubstr;
 using testing::IsEmpty;
 using testing::IsSupersetOf;
 using testing::Not;
@@ -62,6 +63,71 @@ TEST_F(SoloPlay, AMatchWonThroughItsClimbPaysAndGivesTheLifeBack) {
     EXPECT_EQ(count(Counter::WonSoloMatches), 1);
     EXPECT_EQ(count(Counter::WonMatchPrizeInThousands), pot / 1000);
     EXPECT_DOUBLE_EQ(count(Counter::WonCoins), pot / 100'000.0);
+}
+
+TEST_F(SoloPlay, AWinAndAFirstLoginWhileAnotherProgramHoldsTheSaveAreKeptThroughARestart) {
+    earnTheClimb();
+    const int pot = potOf("Giocatore") + 100'000;
+    tapOn("SCALATA");
+    const int coins = data().getCoins();
+    const int energy = data().getEnergy();
+    const auto saved = options.host.dataFolder / "documents/data.db";
+    auto rival = Database::open(saved, Database::Mode::ReadWrite);
+    ASSERT_TRUE(rival->run("BEGIN EXCLUSIVE"));
+    player.answerRight(21);
+    waitFor("Fine scalata!");
+    EXPECT_THAT(texts(), Contains(ContainsRegex("Guadagni " + std::to_string(pot / 1000) + " monete.")));
+    player.acknowledge(scenes::HUB);
+    EXPECT_THAT(texts(), Contains(std::to_string(coins + pot / 1000)));
+
+    tapOn("btn_user");
+    waitFor(scenes::ACCOUNT);
+    tapOn("btn_palvessa_login");
+    wait(1s);
+    tapOn("input:username");
+    host().type("Niccolò");
+    tapOn("input:password");
+    host().type("segreta");
+    tapOn("ACCEDI");
+    waitFor("Hai ricevto 100 monete!");
+    const int promised = coins + pot / 1000 + 100;
+    EXPECT_THAT(texts(), Contains(std::to_string(promised)));
+    EXPECT_EQ(data().getCoins(), promised);
+    EXPECT_EQ(data().getEnergy(), energy + 100);
+    EXPECT_EQ(rival->value("SELECT coins FROM QB_USER").integer(), coins);
+
+    // Ended while the file is still held, the run leaves what it owes beside it.
+    quit();
+    rival->close();
+    EXPECT_THAT(warnings, Contains(HasSubstr("data.db cannot be written just now")));
+    warnings.clear();
+    start();
+    EXPECT_EQ(data().getCoins(), promised);
+    EXPECT_EQ(data().getEnergy(), energy + 100);
+    EXPECT_TRUE(data().isPalvessaAuthorized());
+    reachHub();
+    EXPECT_THAT(texts(), Contains(std::to_string(promised)));
+}
+
+TEST_F(SoloPlay, AWinWhileAnotherProgramHoldsTheSaveIsStoredOnceTheProgramLetsGo) {
+    earnTheClimb();
+    const int pot = potOf("Giocatore") + 100'000;
+    tapOn("SCALATA");
+    const int coins = data().getCoins();
+    const int energy = data().getEnergy();
+    auto rival = Database::open(options.host.dataFolder / "documents/data.db", Database::Mode::ReadWrite);
+    ASSERT_TRUE(rival->run("BEGIN IMMEDIATE"));
+    player.answerRight(21);
+    waitFor("Fine scalata!");
+    player.acknowledge(scenes::HUB);
+    rival->run("ROLLBACK");
+    wait(6s);
+    EXPECT_EQ(rival->value("SELECT coins FROM QB_USER").integer(), coins + pot / 1000);
+    EXPECT_EQ(rival->value("SELECT energy FROM QB_USER").integer(), energy + 100);
+    EXPECT_THAT(warnings, Contains(HasSubstr("has taken in the changes")));
+    warnings.clear();
+    restart(0s);
+    EXPECT_EQ(data().getCoins(), coins + pot / 1000);
 }
 
 TEST_F(SoloPlay, AClimbThatRunsOutOfTimePaysNothing) {

@@ -5,12 +5,17 @@
 
 namespace vorbela {
 
-bool QuizLinks::canSpend(int coins) const {
-    return data.getCoins() >= coins;
+bool QuizLinks::canSpend(int coins, std::string_view tooFewCoins) const {
+    const auto balance = data.readCoins();
+    if (!balance || *balance < coins) {
+        toast(std::string(balance ? tooFewCoins : UNREADABLE_SAVE_TEXT));
+        return false;
+    }
+    return true;
 }
 
-bool QuizLinks::spend(int coins) const {
-    if (!canSpend(coins)) {
+bool QuizLinks::spend(int coins, std::string_view tooFewCoins) const {
+    if (!canSpend(coins, tooFewCoins)) {
         return false;
     }
     data.decreaseCoins(coins);

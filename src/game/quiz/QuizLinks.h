@@ -28,9 +28,11 @@ struct QuizLinks {
     GameNetworkManager& gameNetwork;
     Usage& usage;
 
-    bool canSpend(int coins) const;
-    /// Takes the coins if the player has that many.
-    bool spend(int coins) const;
+    /// Whether the player has that many coins; if not, says so with `tooFewCoins`, or that the coins cannot
+    /// be read just now.
+    bool canSpend(int coins, std::string_view tooFewCoins) const;
+    /// Takes the coins if the player has that many, or says why not as `canSpend` does.
+    bool spend(int coins, std::string_view tooFewCoins) const;
     void toast(std::string text) const;
 };
 

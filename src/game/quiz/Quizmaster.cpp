@@ -1,6 +1,7 @@
 #include "game/quiz/Quizmaster.h"
 
 #include "managers/objectives/ObjectivesManager.h"
+#include "managers/player/PersistentDataManager.h"
 #include "managers/services/Usage.h"
 
 #include <fmt/format.h>
@@ -82,8 +83,7 @@ void Quizmaster::onHelpCardTap(VROHelp help) {
         return;
     }
     options_.cards.setEnabled(false);
-    if (!links_.canSpend(costOf(help))) {
-        links_.toast("Monete insufficienti per questo aiuto");
+    if (!links_.canSpend(costOf(help), "Monete insufficienti per questo aiuto")) {
         return;
     }
     // Paid for only once it can be given.
@@ -96,7 +96,7 @@ void Quizmaster::onHelpCardTap(VROHelp help) {
         }
         replacement = std::move(drawn.front());
     }
-    links_.spend(costOf(help));
+    links_.data.decreaseCoins(costOf(help));
     options_.cards.card(help).used = true;
     const HelpRecord record = recordOf(help);
     links_.usage.report(fmt::format("{}_helpUsed_{}", options_.usagePrefix, record.usage));

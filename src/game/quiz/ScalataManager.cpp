@@ -139,10 +139,8 @@ void ScalataManager::ask(Climb::Offer offer) {
 
 void ScalataManager::answerOffer(Climb::Offer offer, bool accepted) {
     const OfferTerms terms = termsOf(offer);
-    if (!accepted || !links_.spend(terms.cost)) {
-        if (accepted) {
-            links_.toast(terms.tooFewCoins);
-        } else {
+    if (!accepted || !links_.spend(terms.cost, terms.tooFewCoins)) {
+        if (!accepted) {
             links_.usage.report(fmt::format("{}Refused", terms.usage));
         }
         climb_.giveUp();

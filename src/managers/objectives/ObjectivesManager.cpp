@@ -106,7 +106,12 @@ bool ObjectivesManager::purchaseObjective(int id) {
     if (entry == nullptr) {
         return false;
     }
-    if (store_.getCoins() < entry->description.cost) {
+    const auto coins = store_.readCoins();
+    if (!coins) {
+        device_.dialogs.tell({"Errore", UNREADABLE_SAVE_TEXT, {"OK"}});
+        return false;
+    }
+    if (*coins < entry->description.cost) {
         device_.dialogs.tell({"Monete insufficienti",
                               "Al momento non hai abbastanza monete per acquistare questo obiettivo. "
                               "Se vuoi puoi acquistare altre monete nello Store.",

@@ -57,22 +57,17 @@ TopBar::TopBar(Runtime& runtime, Kit kit, Sources sources, Navigation& navigatio
     refresh();
 }
 
-// What cannot be read just now stays as it was shown, rather than seem spent.
+// What cannot be read just now is shown as it was last known, rather than seem spent.
 void TopBar::refresh() {
     const auto& user = sources_.session.user;
-    if (const auto coins = sources_.data.readCoins()) {
-        coinsLabel_->setText(std::to_string(*coins));
-    }
+    coinsLabel_->setText(std::to_string(sources_.data.readCoins().value_or(sources_.data.lastKnownCoins())));
     diamondsLabel_->setText(std::to_string(user ? user->diamonds : 0));
     refreshEnergy();
 }
 
 void TopBar::refreshEnergy() {
-    const auto energy = sources_.data.readEnergy();
-    if (!energy) {
-        return;
-    }
-    int left = *energy / GameManager::ENERGY_UNIT;
+    int left =
+        sources_.data.readEnergy().value_or(sources_.data.lastKnownEnergy()) / GameManager::ENERGY_UNIT;
     for (Node* life : lives_) {
         life->alpha = left-- > 0 ? 1 : SPENT_LIFE_ALPHA;
     }
