@@ -82,29 +82,31 @@ TEST_F(Hub, ASoloMatchNeedsAWholeLife) {
     EXPECT_THAT(anna.usage(), Contains("playSoloGamePressed").Times(1));
 }
 
-TEST_F(Hub, WhileTheSavedGameCannotBeReadItSaysSoAndBlamesNoBalance) {
+TEST_F(Hub, WhileAnotherProgramHoldsTheSavedGameItReadsItAndKeepsARefill) {
     open();
-    // Each would be blamed on the balance.
-    anna.data().setCoins(30);
+    anna.data().setCoins(80);
     anna.data().setEnergy(0);
     auto rival =
         Database::open(anna.options.host.dataFolder / "documents/data.db", Database::Mode::ReadWrite);
     ASSERT_TRUE(rival->run("BEGIN EXCLUSIVE"));
     anna.tapOn("btn_sologame");
-    EXPECT_EQ(anna.dialog().text, UNREADABLE_SAVE_TEXT);
-    anna.press("OK");
+    EXPECT_EQ(anna.dialog().title, "Oh no!");
+    anna.press("Ok");
     anna.tapOn("life_on");
     anna.waitFor(scenes::ENERGY_STORE);
     anna.tapOn("OK");
-    EXPECT_EQ(anna.dialog().text, UNREADABLE_SAVE_TEXT);
-    anna.press("OK");
-    // What the top bar showed stays, and the countdown goes on.
-    goBack();
-    EXPECT_THAT(anna.texts(), AllOf(Contains("50"), Not(Contains("0")), Not(Contains(" 30:00"))));
+    anna.waitFor(scenes::HUB);
+    // The countdown goes on, from the refill.
+    anna.wait(2s);
+    EXPECT_THAT(anna.texts(), AllOf(Contains("30"), Not(Contains("80")), Contains(StartsWith(" 29:5"))));
+    EXPECT_EQ(rival->value("SELECT coins FROM QB_USER").integer(), 80);
 
     ASSERT_TRUE(rival->run("ROLLBACK"));
+    anna.wait(5s);
+    EXPECT_EQ(rival->value("SELECT coins FROM QB_USER").integer(), 30);
+    EXPECT_EQ(rival->value("SELECT energy FROM QB_USER").integer(), 500);
     anna.tapOn("btn_sologame");
-    EXPECT_EQ(anna.dialog().title, "Oh no!");
+    anna.waitFor(scenes::SOLO_GAME);
 }
 
 TEST_F(Hub, TheTelevisionKeyFollowsTheShow) {
