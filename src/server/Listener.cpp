@@ -253,7 +253,8 @@ bool Listener::giveWay() {
     // they are: the one that has done the least, that is stuck, or else that has moved the fewest bytes, and
     // of those the youngest, so that what it had before the flood keeps its place. From the youngest, none
     // after a stuck one that has moved nothing does better.
-    if (most != nullptr && most->size() > share_) {
+    const bool overShare = most != nullptr && most->size() > share_;
+    if (overShare) {
         for (auto at = most->rbegin(); at != most->rend(); ++at) {
             Connection* connection = *at;
             const auto standing = connection->standing(now);
@@ -268,7 +269,7 @@ bool Listener::giveWay() {
     // Otherwise the stuck one that has moved the fewest bytes, of those past their first moments, and of
     // those the oldest.
     for (const auto& [client, held] : clients_) {
-        if (most != nullptr && most->size() > share_) {
+        if (overShare) {
             break;
         }
         for (Connection* connection : held) {

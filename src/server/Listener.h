@@ -19,13 +19,14 @@ namespace vorbela::server {
 /// A client that holds more than a small share of the places gives way first, whatever its connections are
 /// doing and however young they are: the one that is stuck and has moved the fewest bytes, or else, of those
 /// whose request is coming, being answered or being read, the first in that order that has moved the
-/// fewest. Otherwise a connection gives way only when it is stuck, once its first moments are over, so that
-/// a client has time to send its request: the one that has moved the fewest bytes, and of those the oldest.
-/// Stuck is a request not yet whole with nothing of it waiting to be read, or a reply that its reader has
-/// stalled or has whole. A client is an address, or an IPv6 block of 64 bits.
+/// fewest; and of those the youngest, so that what it held before keeps its place. Otherwise a connection
+/// gives way only when it is stuck, once its first moments are over, so that a client has time to send its
+/// request: the one that has moved the fewest bytes, and of those the oldest. Stuck is a request not yet
+/// whole with nothing of it waiting to be read, or a reply that its reader has stalled or has whole. A client
+/// is an address, or an IPv6 block of 64 bits.
 ///
-/// Each step has its own bound: a request must come whole in a few seconds, and each send of its reply must
-/// be taken within a few more, however long the whole reply takes.
+/// Each step has its own bound: a request must come whole in a few seconds, and the reader must take some of
+/// its reply every few more, however long the whole reply takes.
 class Listener final : public Places {
 public:
     /// With `places` 0, as many as the descriptors allow.
