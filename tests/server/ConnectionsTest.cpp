@@ -392,6 +392,15 @@ constexpr std::size_t SLOW_LINK_BYTES = 10 << 10;
 
 const Crowd SILENT_ADDRESSES{.connections = 300, .addresses = 300, .reopened = true};
 
+/// A head that stops short of its end after 60 KB, far more than a friend's whole request.
+std::string longHeadUnended() {
+    std::string head = "POST /VROServer-war/getconfig HTTP/1.1\r\nHost: 127.0.0.1\r\n";
+    for (int line = 0; line < 8; ++line) {
+        head += fmt::format("X-{}: {}\r\n", line, std::string(7500, 'h'));
+    }
+    return head;
+}
+
 /// Each takes its reply at 160 KB a second, a little at a time.
 const Crowd SLOW_READERS{
     .connections = 300, .opening = LARGE_FILE, .taken = 8 << 10, .every = 50ms, .receiveBuffer = 4096};
@@ -430,6 +439,11 @@ const Flood FLOODS[] = {
     {"one silent connection from each of 300 addresses, two friends who send their heads in pieces",
      {SILENT_ADDRESSES},
      2,
+     true,
+     150ms},
+    {"a long head left unended from each of 300 addresses, a friend who sends its head in pieces",
+     {{.connections = 300, .addresses = 300, .opening = longHeadUnended(), .reopened = true}},
+     1,
      true,
      150ms},
     {"silent connections from the address of a reader on a slow link",

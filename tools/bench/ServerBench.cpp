@@ -1,7 +1,7 @@
 // The local server under load from clients on loopback: how many requests it answers a second and how soon,
 // and how soon it answers one more client while others log in, trickle their requests, say nothing at all or
-// flood it from another address. Each ends in bounded time: a request that the server drops or leaves
-// unanswered is counted as such.
+// flood it from another address, and what the server spends of a core and of memory meanwhile. Each ends in
+// bounded time: a request that the server drops or leaves unanswered is counted as such.
 
 #include "host/system/Clocks.h"
 #include "platform/data/Encoding.h"
@@ -13,6 +13,7 @@
 #include <benchmark/benchmark.h>
 #include <fmt/format.h>
 #include <httplib.h>
+#include <sys/resource.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -358,14 +359,29 @@ struct Tally {
 /// A friend's configuration requests from 127.0.0.1, and what they took: an unanswered one counts as
 /// `REPLY_PATIENCE`.
 struct Probes {
-    /// Connects, sends the request `pause` later, and times it from then to its reply.
-    void ask(const LoadedServer& server, const std::string& device, std::chrono::milliseconds pause) {
+    /// Connects, sends the request `pause` later, and times it from then to its reply. With `eachLine`, it
+    /// sends the request a line at a time, each that long after the one before, and times it from its last.
+    void ask(const LoadedServer& server, const std::string& device, std::chrono::milliseconds pause,
+             std::chrono::milliseconds eachLine = 0ms) {
         const RawConnection client(server.port());
         std::this_thread::sleep_for(pause);
         const std::string request = rawPost("getconfig", server.configBody(device), "Host: 127.0.0.1\r\n");
+        bool sent = true;
+        if (eachLine > 0ms) {
+            const std::size_t last = request.rfind("\r\n") + 2;
+            for (std::size_t at = 0; sent && at < last;) {
+                const std::size_t end = request.find("\r\n", at) + 2;
+                sent = client.send(std::string_view(request).substr(at, end - at));
+                at = end;
+                std::this_thread::sleep_for(eachLine);
+            }
+        }
+        const std::string_view rest = eachLine > 0ms
+                                          ? std::string_view(request).substr(request.rfind("\r\n") + 2)
+                                          : std::string_view(request);
         std::string reply;
         double took = timed([&] {
-            if (client.send(request)) {
+            if (sent && client.send(rest)) {
                 reply = client.receive(REPLY_PATIENCE);
             }
         });
@@ -378,9 +394,11 @@ struct Probes {
         latencies.push_back(took);
     }
 
+    /// Cut: closed, refused or left unanswered.
     void report(benchmark::State& state) const {
         state.counters["answered_share"] =
             static_cast<double>(answered) / static_cast<double>(latencies.size());
+        state.counters["cut"] = static_cast<double>(latencies.size()) - answered;
         reportLatencies(state, latencies);
     }
 
@@ -578,6 +596,10 @@ struct Hold {
     std::size_t taken = 0;
     /// How many addresses they come from; 0 for the benchmark's argument.
     int addresses = 0;
+    /// Whether one that sent its opening and nothing more is opened again once the server closes it.
+    bool reopened = false;
+    /// Whether the trickle is sent without waiting for room: as much of it as the system takes each time.
+    bool poured = false;
 };
 
 /// Not 127.0.0.1, where the friend is.
@@ -611,8 +633,14 @@ void hold(int port, const Hold& held, int addresses, const std::atomic<bool>& st
                 }
                 continue;
             }
+            if (held.poured) {
+                if (one.connection->offer(held.trickle) < 0) {
+                    one = open(index);
+                }
+                continue;
+            }
             // A reader that never reads is never looked at: only the server may end it.
-            if (held.trickle.empty() && !held.opening.empty()) {
+            if (held.trickle.empty() && !held.opening.empty() && !held.reopened) {
                 continue;
             }
             if (one.sent >= held.most || held.trickle.empty() || !one.connection->send(held.trickle)) {
@@ -642,6 +670,8 @@ public:
         return static_cast<double>(std::max(peak_.load(), base_) - base_) / (1 << 20);
     }
 
+    double mebibytes() const { return static_cast<double>(std::max(peak_.load(), base_)) / (1 << 20); }
+
 private:
     static std::size_t resident() {
         std::size_t pages = 0;
@@ -660,44 +690,103 @@ private:
     std::jthread watcher_;
 };
 
-/// Configuration requests from a friend on 127.0.0.1, sent as soon as each connects, while each of `holds`
-/// keeps its connections at the server. The aim is a p99 under 0.5 s. An unanswered one counts as waiting
-/// `REPLY_PATIENCE`.
-void friendBeside(benchmark::State& state, const std::vector<Hold>& holds, std::size_t questionBytes = 0) {
+/// The processor time that the calling thread has taken, in seconds.
+double threadSeconds() {
+    rusage used{};
+    ::getrusage(RUSAGE_THREAD, &used);
+    return static_cast<double>(used.ru_utime.tv_sec + used.ru_stime.tv_sec) +
+           static_cast<double>(used.ru_utime.tv_usec + used.ru_stime.tv_usec) / 1e6;
+}
+
+/// The share of a core that the server took from its start: the process's time, less that of the threads
+/// that played its clients, each of which tells its own as it ends.
+class ServerTime {
+public:
+    ServerTime() : start_(Steady::now()), processAtStart_(processSeconds()), mineAtStart_(threadSeconds()) {}
+
+    void addClient(double seconds) {
+        const std::scoped_lock kept(turn_);
+        clients_ += seconds;
+    }
+
+    /// From the thread that made it.
+    double coreShare() const {
+        const double mine = threadSeconds() - mineAtStart_;
+        const std::scoped_lock kept(turn_);
+        const double server = processSeconds() - processAtStart_ - mine - clients_;
+        return server / std::chrono::duration<double>(Steady::now() - start_).count();
+    }
+
+private:
+    static double processSeconds() {
+        rusage used{};
+        ::getrusage(RUSAGE_SELF, &used);
+        return static_cast<double>(used.ru_utime.tv_sec + used.ru_stime.tv_sec) +
+               static_cast<double>(used.ru_utime.tv_usec + used.ru_stime.tv_usec) / 1e6;
+    }
+
+    Steady::time_point start_;
+    double processAtStart_;
+    double mineAtStart_;
+    mutable std::mutex turn_;
+    double clients_ = 0;
+};
+
+/// The friends on 127.0.0.1 who ask, each after the one before it on its thread.
+struct Friends {
+    int atOnce = FLOOD_PROBERS;
+    int each = FLOOD_PROBES_EACH;
+    /// When not 0, each sends its request a line at a time, this long after the one before.
+    std::chrono::milliseconds eachLine{0};
+};
+
+/// Configuration requests from friends on 127.0.0.1, sent as soon as each connects, while each of `holds`
+/// keeps its connections at the server. The aim is a p99 under 0.5 s, and no friend cut. An unanswered one
+/// counts as waiting `REPLY_PATIENCE`.
+void friendBeside(benchmark::State& state, const std::vector<Hold>& holds, std::size_t questionBytes = 0,
+                  const Friends& friends = {}) {
     const LoadedServer server(state, questionBytes);
     if (!server) {
         return;
     }
     Probes probes;
     const MemoryPeak memory;
+    ServerTime serverTime;
     for ([[maybe_unused]] auto iteration : state) {
         std::atomic<bool> stop = false;
         std::vector<std::jthread> holders;
         for (const Hold& held : holds) {
             const int addresses = held.addresses > 0 ? held.addresses : static_cast<int>(state.range(0));
-            holders.emplace_back([&, addresses] { hold(server.port(), held, addresses, stop); });
+            holders.emplace_back([&, addresses] {
+                hold(server.port(), held, addresses, stop);
+                serverTime.addClient(threadSeconds());
+            });
         }
         std::this_thread::sleep_for(FLOOD_HEAD_START);
         {
             std::vector<std::jthread> probers;
-            for (int index = 0; index < FLOOD_PROBERS; ++index) {
+            for (int index = 0; index < friends.atOnce; ++index) {
                 probers.emplace_back([&, index] {
-                    for (int probe = 0; probe < FLOOD_PROBES_EACH; ++probe) {
-                        probes.ask(server, fmt::format("friend{}x{}", index, probe), 0ms);
+                    for (int probe = 0; probe < friends.each; ++probe) {
+                        probes.ask(server, fmt::format("friend{}x{}", index, probe), 0ms, friends.eachLine);
                         std::this_thread::sleep_for(BETWEEN_FRIENDS);
                     }
+                    serverTime.addClient(threadSeconds());
                 });
             }
         }
         stop = true;
     }
+    state.counters["server_core_share"] = serverTime.coreShare();
     probes.report(state);
     state.counters["memory_peak_MiB"] = memory.mebibytesAbove();
+    state.counters["resident_peak_MiB"] = memory.mebibytes();
 }
 
 /// As above, with the one `held` from the argument's number of addresses.
-void friendBeside(benchmark::State& state, const Hold& held, std::size_t questionBytes = 0) {
-    friendBeside(state, std::vector{held}, questionBytes);
+void friendBeside(benchmark::State& state, const Hold& held, std::size_t questionBytes = 0,
+                  const Friends& friends = {}) {
+    friendBeside(state, std::vector{held}, questionBytes, friends);
 }
 
 /// Chunked requests whose trailer never ends: 1 KB fields, 64 KB every 10 ms, up to 100 MB on each of 3
@@ -804,6 +893,202 @@ void serverFriendBesideStreamedBodies(benchmark::State& state) {
                 .receiveBuffer = 0});
 }
 BENCHMARK(serverFriendBesideStreamedBodies)->Arg(1)->Iterations(1)->UseRealTime()->Unit(benchmark::kSecond);
+
+/// One silent connection from each of the argument's addresses, or that many from one address when it is
+/// 3,000, each opened again once the server closes it.
+void serverFriendBesideSilentOnes(benchmark::State& state) {
+    const auto count = static_cast<int>(state.range(0));
+    friendBeside(state, {.connections = count,
+                         .opening = "",
+                         .trickle = "",
+                         .every = 10ms,
+                         .most = 0,
+                         .receiveBuffer = 0,
+                         .addresses = count == 3000 ? 1 : count});
+}
+BENCHMARK(serverFriendBesideSilentOnes)
+    ->Arg(300)
+    ->Arg(2000)
+    ->Arg(3000)
+    ->Iterations(1)
+    ->UseRealTime()
+    ->Unit(benchmark::kSecond);
+
+/// The head of a request that stops short of its end after about 60 KB, in lines of 7.5 KB.
+std::string longHeadUnended() {
+    std::string head = "POST /VROServer-war/getconfig HTTP/1.1\r\nHost: 127.0.0.1\r\n";
+    for (int line = 0; line < 8; ++line) {
+        head += fmt::format("X-{}: {}\r\n", line, std::string(7500, 'h'));
+    }
+    return head;
+}
+
+/// Friends who send their request a line at a time, 150 ms apart, four at once, beside one connection from
+/// each of 300 addresses that has sent 60 KB of a head and then nothing, opened again once the server closes
+/// it.
+void serverFriendInPiecesBesideLongHeads(benchmark::State& state) {
+    friendBeside(state,
+                 {.connections = 300,
+                  .opening = longHeadUnended(),
+                  .trickle = "",
+                  .every = 10ms,
+                  .most = 0,
+                  .receiveBuffer = 0,
+                  .addresses = 300,
+                  .reopened = true},
+                 0, {.atOnce = 4, .each = 5, .eachLine = 150ms});
+}
+BENCHMARK(serverFriendInPiecesBesideLongHeads)->Iterations(1)->UseRealTime()->Unit(benchmark::kSecond);
+
+/// Two friends behind one address who send their request a line at a time, 150 ms apart, beside one silent
+/// connection from each of 300 addresses.
+void serverTwoFriendsInPiecesBesideSilentOnes(benchmark::State& state) {
+    friendBeside(state,
+                 {.connections = 300,
+                  .opening = "",
+                  .trickle = "",
+                  .every = 10ms,
+                  .most = 0,
+                  .receiveBuffer = 0,
+                  .addresses = 300},
+                 0, {.atOnce = 2, .each = 6, .eachLine = 150ms});
+}
+BENCHMARK(serverTwoFriendsInPiecesBesideSilentOnes)->Iterations(1)->UseRealTime()->Unit(benchmark::kSecond);
+
+/// Friends beside 300 addresses whose clients ask for a small reply and then send 64 KB, as often as the
+/// system takes it, until the server closes them, when they ask again. Also the share of a core that the
+/// server took.
+void serverFriendBesidePouringAfterTheReply(benchmark::State& state) {
+    friendBeside(state, {.connections = 300,
+                         .opening = "GET / HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n",
+                         .trickle = std::string(64 << 10, 'x'),
+                         .every = 1ms,
+                         .most = 0,
+                         .receiveBuffer = 0,
+                         .addresses = 300,
+                         .poured = true});
+}
+BENCHMARK(serverFriendBesidePouringAfterTheReply)->Iterations(1)->UseRealTime()->Unit(benchmark::kSecond);
+
+/// Taken as on a link of 40 kB a second, 10 KB every 250 ms.
+constexpr std::size_t SLOW_LINK_BYTES = 10 << 10;
+constexpr auto SLOW_LINK_EVERY = 250ms;
+/// How long a download goes at the link's pace; the rest comes as fast as it may.
+constexpr auto SLOW_LINK_FOR = 4s;
+
+/// What came of a download of the question database.
+struct Download {
+    std::size_t bodyBytes = 0;
+    bool whole = false;
+    /// From its request to its end, whole or not.
+    double seconds = 0;
+};
+
+/// The question database as a game on a slow link takes it from `source`.
+Download downloadSlowly(int port, const char* source, std::size_t length) {
+    const RawConnection reader(port, source, 16 << 10);
+    const auto start = Steady::now();
+    reader.send("GET /questions.db HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n");
+    std::string received;
+    bool ended = false;
+    for (auto next = start; !ended && Steady::now() < start + SLOW_LINK_FOR; next += SLOW_LINK_EVERY) {
+        std::this_thread::sleep_until(next);
+        const auto taken = reader.take(SLOW_LINK_BYTES);
+        ended = !taken;
+        received += taken.value_or("");
+    }
+    if (!ended) {
+        received += reader.receive(REPLY_PATIENCE);
+    }
+    Download download{.seconds = std::chrono::duration<double>(Steady::now() - start).count()};
+    const std::size_t body = received.find("\r\n\r\n");
+    download.bodyBytes = body == std::string::npos ? 0 : received.size() - body - 4;
+    download.whole = received.starts_with("HTTP/1.1 200") &&
+                     received.find(fmt::format("Content-Length: {}\r\n", length)) < body &&
+                     download.bodyBytes == length;
+    return download;
+}
+
+void reportDownload(benchmark::State& state, const Download& download) {
+    state.counters["download_whole"] = download.whole ? 1 : 0;
+    state.counters["download_KB"] = static_cast<double>(download.bodyBytes) / 1024;
+    state.counters["download_s"] = download.seconds;
+}
+
+/// A reader of the 4 MB question database on a slow link, from the address from which, 300 ms after it
+/// began, as many silent connections as the argument come, each opened again once the server closes it. The
+/// aim is that it has the database whole.
+void serverReaderOnAFloodersAddress(benchmark::State& state) {
+    constexpr std::size_t QUESTION_BYTES = 4 << 20;
+    const LoadedServer server(state, QUESTION_BYTES);
+    if (!server) {
+        return;
+    }
+    Download download;
+    for ([[maybe_unused]] auto iteration : state) {
+        std::atomic<bool> stop = false;
+        std::jthread reader([&] {
+            download = downloadSlowly(server.port(), FLOOD_SOURCE, QUESTION_BYTES);
+            stop = true;
+        });
+        std::this_thread::sleep_for(300ms);
+        hold(server.port(),
+             {.connections = static_cast<int>(state.range(0)),
+              .opening = "",
+              .trickle = "",
+              .every = 10ms,
+              .most = 0,
+              .receiveBuffer = 0,
+              .addresses = 1},
+             1, stop);
+    }
+    reportDownload(state, download);
+}
+BENCHMARK(serverReaderOnAFloodersAddress)
+    ->Arg(300)
+    ->Arg(3000)
+    ->Iterations(1)
+    ->UseRealTime()
+    ->Unit(benchmark::kSecond);
+
+/// A game on 127.0.0.1 that takes the 4 MB question database on a slow link while it asks for its
+/// configuration on another connection, every 400 ms, beside one silent connection from each of 300
+/// addresses, each opened again once the server closes it. The aim is the database whole, and each answer
+/// within 0.5 s.
+void serverGameDownloadingBesideSilentOnes(benchmark::State& state) {
+    constexpr std::size_t QUESTION_BYTES = 4 << 20;
+    const LoadedServer server(state, QUESTION_BYTES);
+    if (!server) {
+        return;
+    }
+    Download download;
+    Probes probes;
+    for ([[maybe_unused]] auto iteration : state) {
+        std::atomic<bool> stop = false;
+        std::jthread holder([&] {
+            hold(server.port(),
+                 {.connections = 300,
+                  .opening = "",
+                  .trickle = "",
+                  .every = 10ms,
+                  .most = 0,
+                  .receiveBuffer = 0,
+                  .addresses = 300},
+                 300, stop);
+        });
+        std::this_thread::sleep_for(FLOOD_HEAD_START);
+        std::jthread reader([&] { download = downloadSlowly(server.port(), "127.0.0.1", QUESTION_BYTES); });
+        for (int ask = 0; ask < 8; ++ask) {
+            std::this_thread::sleep_for(400ms);
+            probes.ask(server, fmt::format("game{}", ask), 0ms);
+        }
+        reader.join();
+        stop = true;
+    }
+    probes.report(state);
+    reportDownload(state, download);
+}
+BENCHMARK(serverGameDownloadingBesideSilentOnes)->Iterations(1)->UseRealTime()->Unit(benchmark::kSecond);
 
 } // namespace
 } // namespace vorbela
