@@ -103,10 +103,6 @@ std::pair<std::string_view, std::string_view> splitAbsolute(std::string_view tar
     return {rest.substr(0, end), rest[end] == '/' ? rest.substr(end) : "/"};
 }
 
-bool isDigit(char c) {
-    return c >= '0' && c <= '9';
-}
-
 /// A word of visible characters, and at least one.
 bool isWord(std::string_view text) {
     return !text.empty() && std::ranges::all_of(text, [](char c) { return c >= '!' && c <= '~'; });
@@ -123,12 +119,12 @@ bool namesAnotherVersion(std::string_view unread) {
     }
     const std::string_view version = line.substr(second + 1);
     return isWord(line.substr(0, first)) && isWord(line.substr(first + 1, second - first - 1)) &&
-           version.size() == 8 && version.starts_with("HTTP/") && isDigit(version[5]) && version[6] == '.' &&
-           isDigit(version[7]);
+           version.size() == 8 && version.starts_with("HTTP/") && ascii::isDigit(version[5]) &&
+           version[6] == '.' && ascii::isDigit(version[7]);
 }
 
 bool isLabelCharacter(char c) {
-    return isDigit(c) || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '-';
+    return ascii::isDigit(c) || ascii::isLetter(c) || c == '-';
 }
 
 /// Labels of letters, digits and hyphens, joined by dots, and perhaps a dot after the last.

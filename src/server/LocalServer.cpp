@@ -1,5 +1,6 @@
 #include "server/LocalServer.h"
 
+#include "platform/core/Ascii.h"
 #include "platform/data/Files.h"
 #include "server/Endpoints.h"
 #include "server/HttpRules.h"
@@ -26,12 +27,8 @@ constexpr std::string_view PICTURES = "/pictures/";
 constexpr std::string_view PICTURE_END = ".png";
 constexpr std::size_t MAX_NAME_BYTES = 32;
 
-bool isDigit(char c) {
-    return c >= '0' && c <= '9';
-}
-
 bool isWordCharacter(char c) {
-    return isDigit(c) || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '_';
+    return ascii::isDigit(c) || ascii::isLetter(c) || c == '_';
 }
 
 /// What stands in `path` between `start` and `end`, when it is a name of `MAX_NAME_BYTES` or fewer, each one
@@ -105,7 +102,7 @@ void LocalServer::Running::route(const HttpRequest& request, const HttpReplier& 
     if (request.method != "GET" && request.method != "HEAD") {
         return reply({.status = HTTP_NOT_FOUND});
     }
-    if (const auto picture = nameIn(request.path, PICTURES, PICTURE_END, isDigit)) {
+    if (const auto picture = nameIn(request.path, PICTURES, PICTURE_END, ascii::isDigit)) {
         const auto file = DemoPlayers::pictureOf(*picture);
         return reply(fileReply(file ? kept(readFile(resources / *file)) : nullptr, "image/png"));
     }

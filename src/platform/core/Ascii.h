@@ -4,8 +4,16 @@
 #include <cctype>
 #include <string>
 
-/// Letter case from "a" to "z". Every other byte stays, so UTF-8 passes unharmed.
+/// Letters from "a" to "z" and digits, whatever the locale. Every other byte stays, so UTF-8 passes unharmed.
 namespace vorbela::ascii {
+
+inline bool isDigit(char c) {
+    return c >= '0' && c <= '9';
+}
+
+inline bool isLetter(char c) {
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+}
 
 inline std::string lowerCase(std::string text) {
     std::ranges::transform(text, text.begin(), [](unsigned char byte) { return std::tolower(byte); });

@@ -1,5 +1,6 @@
 #include "platform/data/Encoding.h"
 
+#include "platform/core/Ascii.h"
 #include "platform/core/Utf8.h"
 
 #include <fmt/core.h>
@@ -20,8 +21,7 @@ std::string digestHex(std::string_view text, const EVP_MD* kind) {
 }
 
 bool isUnreserved(char c) {
-    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '-' ||
-           c == '.' || c == '_' || c == '~';
+    return ascii::isLetter(c) || ascii::isDigit(c) || c == '-' || c == '.' || c == '_' || c == '~';
 }
 
 } // namespace

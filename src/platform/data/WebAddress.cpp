@@ -37,7 +37,7 @@ bool isPort(std::string_view digits) {
     int port = 0;
     const char* end = digits.data() + digits.size();
     // Digits alone: from_chars would also take a minus.
-    if (digits.empty() || !std::ranges::all_of(digits, [](char c) { return c >= '0' && c <= '9'; })) {
+    if (digits.empty() || !std::ranges::all_of(digits, ascii::isDigit)) {
         return false;
     }
     const auto [stop, error] = std::from_chars(digits.data(), end, port);
