@@ -133,9 +133,8 @@ Result<LocalServer> LocalServer::start(const Options& options, const Clock& cloc
     const std::filesystem::path keyFile = options.dataFolder / KEY_FILE;
     // Both by the one rule of the data folder's files, before either is opened or made.
     for (const std::filesystem::path& file : {options.dataFolder / DATABASE_FILE, keyFile}) {
-        if (const auto reason =
-                options.signingKey && file == keyFile ? std::nullopt : dataFileProblem(file)) {
-            return Failure{fmt::format("cannot open {}: {}", file.string(), *reason)};
+        if (auto refused = options.signingKey && file == keyFile ? std::nullopt : dataFileRefusal(file)) {
+            return *std::move(refused);
         }
     }
     const Result<KeptKey> key =

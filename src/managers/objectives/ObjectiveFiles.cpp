@@ -203,8 +203,8 @@ std::optional<Failure> ObjectiveFiles::unfitFile() const {
         }
     }
     for (const std::filesystem::path& file : files) {
-        if (const auto reason = dataFileProblem(file)) {
-            return Failure{fmt::format("cannot open {}: {}", file.string(), *reason)};
+        if (auto refused = dataFileRefusal(file)) {
+            return refused;
         }
     }
     return std::nullopt;

@@ -36,9 +36,8 @@ constexpr Duration DOWNLOAD_PATIENCE = 3min;
 /// Neither is opened or replaced when it is no file, or another program's.
 std::optional<Failure> unfitFileIn(const Sandbox& sandbox) {
     for (const FileRef& file : {INSTALLED, VERSION}) {
-        const std::filesystem::path path = *sandbox.pathOf(file);
-        if (const auto reason = dataFileProblem(path)) {
-            return Failure{fmt::format("cannot open {}: {}", path.string(), *reason)};
+        if (auto refused = dataFileRefusal(*sandbox.pathOf(file))) {
+            return refused;
         }
     }
     const std::filesystem::path path = *sandbox.pathOf(INSTALLED);

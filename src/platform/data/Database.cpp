@@ -116,8 +116,8 @@ Result<Database> Database::open(const std::filesystem::path& path, Mode mode) {
     if (!namesNoFile(path)) {
         // The library would follow a link to nothing and make a fresh file where it leads, and would take a
         // device for a file, with a journal beside it.
-        if (const auto reason = dataFileProblem(path)) {
-            return refusal(*reason);
+        if (auto refused = dataFileRefusal(path)) {
+            return *std::move(refused);
         }
         if (mode == Mode::Create) {
             // The library would make it readable by all. What fails here fails again below, in words.

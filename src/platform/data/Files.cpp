@@ -128,6 +128,12 @@ std::optional<std::string> dataFileProblem(const std::filesystem::path& path) {
     return fmt::format("{} {}, not a file", what, kind);
 }
 
+std::optional<Failure> dataFileRefusal(const std::filesystem::path& path) {
+    const auto reason = dataFileProblem(path);
+    return reason ? std::optional(Failure{fmt::format("cannot open {}: {}", path.string(), *reason)})
+                  : std::nullopt;
+}
+
 std::optional<FileIdentity> identityOf(const std::filesystem::path& path) {
     struct stat status {};
     if (::stat(path.c_str(), &status) != 0) {

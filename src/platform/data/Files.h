@@ -25,6 +25,8 @@ Result<std::string> readNamedFile(const std::filesystem::path& path, std::size_t
 /// were made through it would be lost from sight), or a folder, a device, a pipe or a socket, directly or
 /// through a link. What cannot serve is neither opened nor changed.
 std::optional<std::string> dataFileProblem(const std::filesystem::path& path);
+/// The same rule, as the refusal that names the file: "cannot open FILE: why".
+std::optional<Failure> dataFileRefusal(const std::filesystem::path& path);
 
 /// What tells one file from another on this machine, whatever its name, for as long as it exists.
 struct FileIdentity {
