@@ -269,29 +269,27 @@ SqlValue Database::value(std::string_view sql, const Parameters& parameters) con
 }
 
 bool Database::belongsToAnotherProgram(std::string_view schema) const {
+    return holdsNoneOf([schema](const std::string& name) {
+        return schema.find(fmt::format("CREATE TABLE IF NOT EXISTS {} (", name)) != std::string_view::npos;
+    });
+}
+
+bool Database::belongsToAnotherProgram(std::initializer_list<std::string_view> tables) const {
+    return holdsNoneOf([tables](const std::string& name) {
+        return std::ranges::any_of(tables, [lower = ascii::lowerCase(name)](std::string_view table) {
+            return ascii::lowerCase(std::string(table)) == lower;
+        });
+    });
+}
+
+bool Database::holdsNoneOf(const std::function<bool(const std::string&)>& isOurs) const {
     bool ours = false;
     bool others = false;
     forEach("SELECT name FROM sqlite_master", {}, [&](const Row& row) {
         const std::string name = row[0].text().value_or("");
-        if (schema.find(fmt::format("CREATE TABLE IF NOT EXISTS {} (", name)) != std::string_view::npos) {
+        if (isOurs(name)) {
             ours = true;
-        } else if (!name.starts_with(LIBRARY_PREFIX)) {
-            others = true;
-        }
-    });
-    return others && !ours;
-}
-
-bool Database::belongsToAnotherProgram(std::initializer_list<std::string_view> tables) const {
-    bool ours = false;
-    bool others = false;
-    forEach("SELECT lower(name) FROM sqlite_master", {}, [&](const Row& row) {
-        const std::string name = row[0].text().value_or("");
-        if (std::ranges::any_of(tables, [&name](std::string_view table) {
-                return ascii::lowerCase(std::string(table)) == name;
-            })) {
-            ours = true;
-        } else if (!name.starts_with(LIBRARY_PREFIX)) {
+        } else if (!ascii::lowerCase(name).starts_with(LIBRARY_PREFIX)) {
             others = true;
         }
     });

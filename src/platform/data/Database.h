@@ -98,6 +98,8 @@ private:
 
     /// Notes the reason, and returns false.
     bool fail() const;
+    /// True when the file holds tables, views or the like besides the library's own, and none that `isOurs`.
+    bool holdsNoneOf(const std::function<bool(const std::string&)>& isOurs) const;
 
     /// The file that was opened, held so that it can be told from whatever takes its name. Only a path is
     /// held, which takes no part in the library's locks: closing another descriptor of the file would drop
