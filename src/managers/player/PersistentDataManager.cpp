@@ -376,10 +376,7 @@ std::optional<SqlValue> PersistentDataManager::property(std::string_view name) c
             return SqlValue(*value);
         }
     }
-    SqlValue value;
-    const bool read = database_.forEach("SELECT value FROM QB_GAMEPROPS WHERE name = ?", {name},
-                                        [&value](Database::Row& row) { value = row[0]; });
-    return read ? std::optional(std::move(value)) : std::nullopt;
+    return gameProps::read(database_, name);
 }
 
 std::optional<Timestamp> PersistentDataManager::getEnergyLastUpdateTime() const {
