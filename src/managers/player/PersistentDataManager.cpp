@@ -272,15 +272,7 @@ std::optional<int> PersistentDataManager::changeCoins(std::int64_t amount) {
 }
 
 bool PersistentDataManager::store(const Change& change) {
-    const auto lastStep = energyStamp_;
-    const auto applied = [&] {
-        if (database_.transaction([&] { return apply(change); })) {
-            return true;
-        }
-        // Written in memory with the step, which has not been stored.
-        energyStamp_ = lastStep;
-        return false;
-    };
+    const auto applied = [&] { return transact([&] { return apply(change); }); };
     if (starting_) {
         return applied();
     }
@@ -292,6 +284,16 @@ bool PersistentDataManager::store(const Change& change) {
         return true;
     }
     return database_.wasLockedOut() && keep(change);
+}
+
+bool PersistentDataManager::transact(const std::function<bool()>& work) {
+    const auto lastStep = energyStamp_;
+    if (database_.transaction(work)) {
+        return true;
+    }
+    // Written in memory with the step, which has not been stored.
+    energyStamp_ = lastStep;
+    return false;
 }
 
 bool PersistentDataManager::keep(const Change& change) {
@@ -342,13 +344,11 @@ bool PersistentDataManager::saveUnsaved() {
     // What waits is counted in every read; while it is being stored, it is in data.db itself.
     unsaved_.reset();
     database_.waitForLocks(false);
-    const auto lastStep = energyStamp_;
-    const bool saved = database_.transaction(
+    const bool saved = transact(
         [&] { return apply(waiting.change) && gameProps::set(database_, UNSAVED_BATCH, waiting.batch); });
     database_.waitForLocks(true);
     if (!saved) {
         unsaved_ = waiting;
-        energyStamp_ = lastStep;
         return false;
     }
     nextBatch_ = waiting.batch + 1;

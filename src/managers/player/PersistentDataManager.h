@@ -8,6 +8,7 @@
 #include "platform/device/Device.h"
 #include "platform/runtime/Owner.h"
 
+#include <functional>
 #include <span>
 
 namespace vorbela {
@@ -128,6 +129,9 @@ private:
     std::optional<int> changeCoins(std::int64_t amount);
     /// Stores the change in data.db, or else beside it, after what waits there.
     bool store(const Change& change);
+    /// A transaction of data.db, which also forgets the last energy step that it wrote in memory should it
+    /// fail.
+    bool transact(const std::function<bool()>& work);
     /// Beside data.db, after what waits there.
     bool keep(const Change& change);
     /// Within a transaction.
