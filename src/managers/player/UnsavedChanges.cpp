@@ -60,17 +60,25 @@ std::optional<Change> changeOf(const Json& json) {
     if (!json["settings"].isArray() || !json["properties"].isArray()) {
         return std::nullopt;
     }
+    // Each entry a pair: the name, and its value.
+    const auto isPair = [](const Json& entry) { return entry.items().size() == 2; };
     for (const Json& entry : json["settings"].items()) {
-        const auto index = entry.items().size() == 2 ? entry.items()[0].smallInteger() : std::nullopt;
-        const auto value = entry.items().size() == 2 ? entry.items()[1].number() : std::nullopt;
+        if (!isPair(entry)) {
+            return std::nullopt;
+        }
+        const auto index = entry.items()[0].smallInteger();
+        const auto value = entry.items()[1].number();
         if (!index || *index < 0 || *index >= SETTINGS || !value) {
             return std::nullopt;
         }
         change.settings.push_back({Setting(*index), *value});
     }
     for (const Json& entry : json["properties"].items()) {
-        auto name = entry.items().size() == 2 ? entry.items()[0].text() : std::nullopt;
-        const auto value = entry.items().size() == 2 ? entry.items()[1].integer() : std::nullopt;
+        if (!isPair(entry)) {
+            return std::nullopt;
+        }
+        auto name = entry.items()[0].text();
+        const auto value = entry.items()[1].integer();
         if (!name || !value) {
             return std::nullopt;
         }
