@@ -34,10 +34,8 @@ Reader wholeAddress(std::string& target) {
 
 /// An address to which the game adds the paths.
 Reader address(std::string& target) {
-    return [&target, read = formed(target, isWebAddress, std::string(server::WEB_ADDRESS_FORM))](
-               const toml::node& node) {
+    return [&target, read = wholeAddress(target)](const toml::node& node) {
         auto problem = read(node);
-        // The game adds the paths.
         target.erase(target.find_last_not_of('/') + 1);
         return problem;
     };
