@@ -56,6 +56,55 @@ std::size_t allowedPlaces() {
     return std::clamp(all - all / KEPT_DESCRIPTORS_SHARE, FEWEST_PLACES, MOST_PLACES);
 }
 
+/// Of a client that holds more than its share, whatever its connections do and however young they are: the
+/// one that has done the least, that is stuck, or else that has moved the fewest bytes, and of those the
+/// youngest, so that what it had before the flood keeps its place.
+Connection* readiestOf(const std::list<Connection*>& held, Steady::time_point now) {
+    Connection* chosen = nullptr;
+    std::optional<Connection::Standing> least;
+    for (auto at = held.rbegin(); at != held.rend(); ++at) {
+        const auto standing = (*at)->standing(now);
+        if (standing && (!least || *standing < *least)) {
+            chosen = *at;
+            least = standing;
+        }
+        // From the youngest, none after a stuck one that has moved nothing does better.
+        if (least && least->rank == Connection::Standing::Stuck && least->progress == 0) {
+            break;
+        }
+    }
+    return chosen;
+}
+
+/// Of every client: the stuck one that has moved the fewest bytes, of those past their first moments, and of
+/// those the oldest.
+Connection* leastStuck(const std::map<std::string, std::list<Connection*>, std::less<>>& clients,
+                       Steady::time_point now) {
+    Connection* chosen = nullptr;
+    std::size_t least = 0;
+    for (const auto& [client, held] : clients) {
+        for (Connection* connection : held) {
+            // The oldest come first.
+            if (now - connection->opened() < FIRST_MOMENTS) {
+                break;
+            }
+            const auto standing = connection->standing(now);
+            if (!standing || standing->rank != Connection::Standing::Stuck) {
+                continue;
+            }
+            if (!chosen || standing->progress < least ||
+                (standing->progress == least && connection->opened() < chosen->opened())) {
+                least = standing->progress;
+                chosen = connection;
+            }
+            if (standing->progress == 0) {
+                break;
+            }
+        }
+    }
+    return chosen;
+}
+
 } // namespace
 
 Listener::Listener(std::size_t keptBytes, std::size_t places)
@@ -241,55 +290,8 @@ bool Listener::giveWay() {
             most = &held;
         }
     }
-    Connection* chosen = nullptr;
-    std::optional<Connection::Standing> least;
-    const auto choose = [&](Connection* connection, const Connection::Standing& standing) {
-        if (!least || standing < *least) {
-            chosen = connection;
-            least = standing;
-        }
-    };
-    // A client that holds more than its share gives way first, whatever its connections do and however young
-    // they are: the one that has done the least, that is stuck, or else that has moved the fewest bytes, and
-    // of those the youngest, so that what it had before the flood keeps its place. From the youngest, none
-    // after a stuck one that has moved nothing does better.
-    const bool overShare = most != nullptr && most->size() > share_;
-    if (overShare) {
-        for (auto at = most->rbegin(); at != most->rend(); ++at) {
-            Connection* connection = *at;
-            const auto standing = connection->standing(now);
-            if (standing) {
-                choose(connection, *standing);
-            }
-            if (least && least->rank == Connection::Standing::Stuck && least->progress == 0) {
-                break;
-            }
-        }
-    }
-    // Otherwise the stuck one that has moved the fewest bytes, of those past their first moments, and of
-    // those the oldest.
-    for (const auto& [client, held] : clients_) {
-        if (overShare) {
-            break;
-        }
-        for (Connection* connection : held) {
-            if (now - connection->opened() < FIRST_MOMENTS) {
-                break;
-            }
-            const auto standing = connection->standing(now);
-            if (!standing || standing->rank != Connection::Standing::Stuck) {
-                continue;
-            }
-            if (!least || standing->progress < least->progress ||
-                (standing->progress == least->progress && connection->opened() < chosen->opened())) {
-                least = standing;
-                chosen = connection;
-            }
-            if (standing->progress == 0) {
-                break;
-            }
-        }
-    }
+    Connection* chosen =
+        most != nullptr && most->size() > share_ ? readiestOf(*most, now) : leastStuck(clients_, now);
     if (chosen == nullptr) {
         return false;
     }
