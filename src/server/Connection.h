@@ -78,8 +78,7 @@ public:
     struct Standing {
         enum Rank {
             /// Its request is not yet whole and nothing that it sent waits to be read, or its reader has
-            /// taken
-            /// next to nothing of the reply for a while, or has all of it.
+            /// taken next to nothing of the reply for a while, or has all of it.
             Stuck,
             /// Its request is not yet whole, and more of it waits to be read.
             Coming,
