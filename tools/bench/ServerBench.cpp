@@ -690,12 +690,16 @@ private:
     std::jthread watcher_;
 };
 
-/// The processor time that the calling thread has taken, in seconds.
-double threadSeconds() {
+/// The processor time that `who`, the process or the calling thread, has taken, in seconds.
+double processorSeconds(int who) {
     rusage used{};
-    ::getrusage(RUSAGE_THREAD, &used);
+    ::getrusage(who, &used);
     return static_cast<double>(used.ru_utime.tv_sec + used.ru_stime.tv_sec) +
            static_cast<double>(used.ru_utime.tv_usec + used.ru_stime.tv_usec) / 1e6;
+}
+
+double threadSeconds() {
+    return processorSeconds(RUSAGE_THREAD);
 }
 
 /// The share of a core that the server took from its start: the process's time, less that of the threads
@@ -718,12 +722,7 @@ public:
     }
 
 private:
-    static double processSeconds() {
-        rusage used{};
-        ::getrusage(RUSAGE_SELF, &used);
-        return static_cast<double>(used.ru_utime.tv_sec + used.ru_stime.tv_sec) +
-               static_cast<double>(used.ru_utime.tv_usec + used.ru_stime.tv_usec) / 1e6;
-    }
+    static double processSeconds() { return processorSeconds(RUSAGE_SELF); }
 
     Steady::time_point start_;
     double processAtStart_;
@@ -847,6 +846,18 @@ BENCHMARK(serverFriendBesideReadersThatNeverRead)
     ->UseRealTime()
     ->Unit(benchmark::kSecond);
 
+/// Connections that send nothing, each opened again once the server closes it, from this many addresses, or
+/// with 0 from the benchmark's argument's number.
+Hold silentOnes(int connections, int addresses = 0) {
+    return {.connections = connections,
+            .opening = "",
+            .trickle = "",
+            .every = 10ms,
+            .most = 0,
+            .receiveBuffer = 0,
+            .addresses = addresses};
+}
+
 /// Readers that take the 4 MB question database at 80 KB a second, 4 KB every 50 ms through a small receive
 /// buffer, so that the system takes it from the server as steadily as they read.
 Hold slowReaders(int connections) {
@@ -862,15 +873,7 @@ Hold slowReaders(int connections) {
 
 /// Three such readers from one address, beside one silent connection from each of the argument's addresses.
 void serverFriendBesideDecoy(benchmark::State& state) {
-    friendBeside(state,
-                 {slowReaders(3),
-                  {.connections = static_cast<int>(state.range(0)),
-                   .opening = "",
-                   .trickle = "",
-                   .every = 10ms,
-                   .most = 0,
-                   .receiveBuffer = 0}},
-                 4 << 20);
+    friendBeside(state, {slowReaders(3), silentOnes(static_cast<int>(state.range(0)))}, 4 << 20);
 }
 BENCHMARK(serverFriendBesideDecoy)->Arg(300)->Iterations(1)->UseRealTime()->Unit(benchmark::kSecond);
 
@@ -898,13 +901,7 @@ BENCHMARK(serverFriendBesideStreamedBodies)->Arg(1)->Iterations(1)->UseRealTime(
 /// 3,000, each opened again once the server closes it.
 void serverFriendBesideSilentOnes(benchmark::State& state) {
     const auto count = static_cast<int>(state.range(0));
-    friendBeside(state, {.connections = count,
-                         .opening = "",
-                         .trickle = "",
-                         .every = 10ms,
-                         .most = 0,
-                         .receiveBuffer = 0,
-                         .addresses = count == 3000 ? 1 : count});
+    friendBeside(state, silentOnes(count, count == 3000 ? 1 : count));
 }
 BENCHMARK(serverFriendBesideSilentOnes)
     ->Arg(300)
@@ -943,15 +940,7 @@ BENCHMARK(serverFriendInPiecesBesideLongHeads)->Iterations(1)->UseRealTime()->Un
 /// Two friends behind one address who send their request a line at a time, 150 ms apart, beside one silent
 /// connection from each of 300 addresses.
 void serverTwoFriendsInPiecesBesideSilentOnes(benchmark::State& state) {
-    friendBeside(state,
-                 {.connections = 300,
-                  .opening = "",
-                  .trickle = "",
-                  .every = 10ms,
-                  .most = 0,
-                  .receiveBuffer = 0,
-                  .addresses = 300},
-                 0, {.atOnce = 2, .each = 6, .eachLine = 150ms});
+    friendBeside(state, silentOnes(300, 300), 0, {.atOnce = 2, .each = 6, .eachLine = 150ms});
 }
 BENCHMARK(serverTwoFriendsInPiecesBesideSilentOnes)->Iterations(1)->UseRealTime()->Unit(benchmark::kSecond);
 
@@ -1032,15 +1021,7 @@ void serverReaderOnAFloodersAddress(benchmark::State& state) {
             stop = true;
         });
         std::this_thread::sleep_for(300ms);
-        hold(server.port(),
-             {.connections = static_cast<int>(state.range(0)),
-              .opening = "",
-              .trickle = "",
-              .every = 10ms,
-              .most = 0,
-              .receiveBuffer = 0,
-              .addresses = 1},
-             1, stop);
+        hold(server.port(), silentOnes(static_cast<int>(state.range(0)), 1), 1, stop);
     }
     reportDownload(state, download);
 }
@@ -1065,17 +1046,7 @@ void serverGameDownloadingBesideSilentOnes(benchmark::State& state) {
     Probes probes;
     for ([[maybe_unused]] auto iteration : state) {
         std::atomic<bool> stop = false;
-        std::jthread holder([&] {
-            hold(server.port(),
-                 {.connections = 300,
-                  .opening = "",
-                  .trickle = "",
-                  .every = 10ms,
-                  .most = 0,
-                  .receiveBuffer = 0,
-                  .addresses = 300},
-                 300, stop);
-        });
+        std::jthread holder([&] { hold(server.port(), silentOnes(300, 300), 300, stop); });
         std::this_thread::sleep_for(FLOOD_HEAD_START);
         std::jthread reader([&] { download = downloadSlowly(server.port(), "127.0.0.1", QUESTION_BYTES); });
         for (int ask = 0; ask < 8; ++ask) {
