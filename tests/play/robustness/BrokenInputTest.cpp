@@ -604,6 +604,17 @@ struct BrokenFiles : testing::TestWithParam<KeptFile> {
         EXPECT_TRUE(phone.waitFor(scenes::HUB));
     }
 
+    /// Why a run up to the hub and its end failed, or nothing.
+    std::string failureOfARun() {
+        try {
+            play();
+            phone.quit();
+        } catch (const std::runtime_error& error) {
+            return error.what();
+        }
+        return {};
+    }
+
     static constexpr int COINS_EARNED = 1'000;
     static constexpr int ENERGY_SPENT = 2 * GameManager::ENERGY_UNIT;
 
@@ -682,13 +693,7 @@ TEST_F(LinkedFiles, ThatAreNoFileAreNamedAtTheStartAndNothingIsMadeOrChangedWher
             fs::rename(file, away);
             put(file);
             const fs::file_type type = fs::symlink_status(file).type();
-            std::string failure;
-            try {
-                play();
-                phone.quit();
-            } catch (const std::runtime_error& error) {
-                failure = error.what();
-            }
+            const std::string failure = failureOfARun();
             EXPECT_THAT(failure, testing::AllOf(testing::HasSubstr(folder().string()),
                                                 testing::HasSubstr(file.filename().string())));
             EXPECT_EQ(std::ranges::count(failure, '\n'), 0) << failure;
@@ -718,13 +723,7 @@ TEST_F(LinkedFiles, AnotherProgramsDatabaseIsRefusedInThePlaceOfTheQuestionsAsOf
             ASSERT_TRUE(other && other->run("CREATE TABLE notes (text); INSERT INTO notes VALUES ('mine')"));
         }
         const std::string before = readFile(file).value();
-        std::string failure;
-        try {
-            play();
-            phone.quit();
-        } catch (const std::runtime_error& error) {
-            failure = error.what();
-        }
+        const std::string failure = failureOfARun();
         EXPECT_THAT(failure, testing::AllOf(testing::HasSubstr(file.string()),
                                             testing::HasSubstr("holds the tables of another program")));
         EXPECT_EQ(readFile(file), before);
